@@ -1,0 +1,48 @@
+#include "Application.h"
+
+#include "Dialogs.h"
+#include "Fonts.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace platform {
+namespace {
+
+// Qt's own dialogs (Yes, No, the colour chooser) speak the user's language, as the desktop's do.
+void loadQtTranslations()
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
+// No display name: Qt would append it to every window title on X11.
+void configureApplication()
+{
+    QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("rotamo"));
+    installFontSubstitutions();
+    loadQtTranslations();
+}
+
+Application::Application(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv))
+{
+    configureApplication();
+}
+
+Application::~Application() = default;
+
+int Application::run()
+{
+    return app_->exec();
+}
+
+} // namespace platform

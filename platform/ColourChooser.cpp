@@ -1,0 +1,18 @@
+#include "ColourChooser.h"
+
+#include "Dialogs.h"
+#include "Form.h"
+
+namespace platform {
+
+std::optional<Colour> chooseColour(Colour initial);
+
+ColourChooser::ColourChooser(Form& owner) : owner_(owner) {}
+
+void ColourChooser::ShowColor()
+{
+    const Colour current = owner_.BackColor();
+    color_ = chooseColour(current).value_or(current);
+}
+
+} // namespace platform

@@ -1,0 +1,12 @@
+// Every handler of the game runs through here, so that nothing runs once the program has ended.
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+using Handler = std::function<void()>;
+
+void raiseEvent(const Handler& handler);
+
+} // namespace platform

@@ -1,0 +1,38 @@
+// An image control: shows a shared picture stretched inside an optional single-line frame.
+#pragma once
+
+#include "Control.h"
+
+#include <memory>
+
+namespace platform {
+
+class Form;
+class Picture;
+
+class Image : public Control {
+public:
+    Image(Form& form);  // implicit, so that a form can fill an array of them
+    ~Image() override;
+
+    // The picture is shared, never copied; null shows nothing.
+    const Picture* picture() const { return picture_; }
+    void setPicture(const Picture* picture);
+
+    // Loads a picture that this image owns and shows.
+    void loadPicture(const std::string& resourcePath, const std::string& description);
+
+    void setFramed(bool framed);
+
+    // The accessible name reads "<accessiblePrefix><what the picture shows>".
+    void setAccessiblePrefix(const std::string& prefix);
+
+private:
+    void describe();
+
+    const Picture* picture_ = nullptr;
+    std::unique_ptr<Picture> owned_;
+    std::string accessiblePrefix_;
+};
+
+} // namespace platform

@@ -1,0 +1,29 @@
+// A text label: caption, colours and font; either wraps inside its box or sizes itself to one line.
+#pragma once
+
+#include "Control.h"
+
+namespace platform {
+
+class Form;
+
+class Label : public Control {
+public:
+    explicit Label(Form& form);
+
+    std::string Caption() const;
+    void setCaption(const std::string& caption);
+
+    void setFont(const FontSpec& font);
+    void setForeColor(Colour colour);
+    void setBackColor(Colour colour);
+
+    // On: the label grows to the right on one line to fit its caption, its left and top edges fixed.
+    void setAutoSize(bool autoSize);
+
+private:
+    void fitToCaption();
+    bool autoSize_ = false;
+};
+
+} // namespace platform

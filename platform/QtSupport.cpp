@@ -1,0 +1,40 @@
+#include "QtSupport.h"
+
+#include "Fonts.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace platform {
+
+QColor toQt(Colour colour)
+{
+    const QPalette palette = QGuiApplication::palette();
+    switch (colour) {
+    case SystemWindowText:
+        return palette.color(QPalette::WindowText);
+    case SystemButtonFace:
+        return palette.color(QPalette::Button);
+    case SystemButtonText:
+        return palette.color(QPalette::ButtonText);
+    default:
+        return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+    }
+}
+
+Colour fromQt(const QColor& colour)
+{
+    return rgb(colour.red(), colour.green(), colour.blue());
+}
+
+QFont japaneseFont(const FontSpec& spec)
+{
+    QFont font;
+    font.setFamilies(japaneseFontFamilies());
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    return font;
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+// Translations between the layer's plain types and Qt's; used inside platform/ only.
+#pragma once
+
+#include "Units.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <string>
+
+namespace platform {
+
+inline QString toQt(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+inline std::string fromQt(const QString& text)
+{
+    return text.toStdString();
+}
+
+inline QRect toPixels(const TwipsRect& place)
+{
+    return QRect(twipsToPixels(place.left), twipsToPixels(place.top), twipsToPixels(place.width),
+                 twipsToPixels(place.height));
+}
+
+// Resolves system colours against the application palette.
+QColor toQt(Colour colour);
+Colour fromQt(const QColor& colour);
+
+// The game's Japanese Gothic font in the given size and style.
+QFont japaneseFont(const FontSpec& spec);
+
+} // namespace platform

@@ -1,0 +1,112 @@
+#include "GameTestSupport.h"
+
+#include "Form1.h"
+#include "ProgramEnd.h"
+
+#include <stdexcept>
+
+namespace testing {
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    platform::setDialogResponder(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    platform::setDialogResponder(nullptr);
+}
+
+int ScriptedDialogs::answerMessageBox(const platform::MessageBoxRequest& request)
+{
+    boxes.push_back(request);
+    if (!answers.empty()) {
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    if (fallback)
+        return fallback(request);
+    throw std::logic_error("unexpected message box: " + request.prompt);
+}
+
+std::optional<platform::Colour> ScriptedDialogs::answerColourChooser(platform::Colour initial)
+{
+    chooserInitials.push_back(initial);
+    if (colours.empty())
+        throw std::logic_error("unexpected colour chooser");
+    const auto colour = colours.front();
+    colours.pop_front();
+    return colour;
+}
+
+ScriptedRandom::ScriptedRandom(std::vector<float> values) : draws(std::move(values))
+{
+    platform::setRandomSource(this);
+}
+
+ScriptedRandom::~ScriptedRandom()
+{
+    platform::setRandomSource(nullptr);
+}
+
+float ScriptedRandom::draw()
+{
+    const float value = draws.at(next % draws.size());
+    ++next;
+    return value;
+}
+
+EndRecorder::EndRecorder()
+{
+    platform::setProgramEnder([this] { ++count; });
+}
+
+EndRecorder::~EndRecorder()
+{
+    platform::setProgramEnder({});
+}
+
+void bet(Form1& game, int coins)
+{
+    for (int i = 0; i < coins; ++i)
+        game.Command5.click();
+}
+
+void tickReel(Form1& game, int reel, int ticks)
+{
+    platform::Timer* timers[3] = {&game.Timer1, &game.Timer2, &game.Timer3};
+    for (int i = 0; i < ticks; ++i)
+        timers[reel - 1]->tick();
+}
+
+int symbolOf(const Form1& game, int reel, int index)
+{
+    const std::array<platform::Image, 3>* reels[3] = {&game.Image1, &game.Image3, &game.Image4};
+    const platform::Picture* shown = (*reels[reel - 1])[index].picture();
+    for (int s = 0; s < 4; ++s)
+        if (game.Image2[s].picture() == shown)
+            return s;
+    return -1;
+}
+
+std::vector<std::vector<int>> grid(const Form1& game)
+{
+    // Cell indices of each reel from the top row down.
+    const int rows[3][3] = {{2, 1, 0}, {0, 2, 1}, {0, 1, 2}};
+    std::vector<std::vector<int>> symbols(3, std::vector<int>(3));
+    for (int reel = 0; reel < 3; ++reel)
+        for (int row = 0; row < 3; ++row)
+            symbols[row][reel] = symbolOf(game, reel + 1, rows[reel][row]);
+    return symbols;
+}
+
+std::string litLamps(const Form1& game)
+{
+    std::string lit;
+    for (const platform::Shape& lamp : game.Shape1)
+        lit += lamp.Visible() ? '1' : '0';
+    return lit;
+}
+
+} // namespace testing

@@ -1,0 +1,72 @@
+// Stand-ins for the person at the screen: scripted dialog answers, a scripted random source,
+// and a recorder for the end of the program.
+#pragma once
+
+#include "Dialogs.h"
+#include "RandomSource.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Form1;
+
+namespace testing {
+
+// Answers every dialog from a script and remembers what was asked. Installs itself while alive.
+class ScriptedDialogs : public platform::DialogResponder {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    std::deque<int> answers;  // message box answers, taken from the front
+    std::deque<std::optional<platform::Colour>> colours;  // chooser results; nothing means Cancel
+    std::function<int(const platform::MessageBoxRequest&)> fallback;  // used when answers run out
+
+    std::vector<platform::MessageBoxRequest> boxes;
+    std::vector<platform::Colour> chooserInitials;
+
+    int answerMessageBox(const platform::MessageBoxRequest& request) override;
+    std::optional<platform::Colour> answerColourChooser(platform::Colour initial) override;
+};
+
+// Draws the given numbers in turn; counts reseeds.
+class ScriptedRandom : public platform::RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<float> draws);
+    ~ScriptedRandom() override;
+
+    void reseedFromClock() override { ++reseeds; }
+    float draw() override;
+
+    std::vector<float> draws;
+    std::size_t next = 0;
+    int reseeds = 0;
+};
+
+// Counts the times the program asked to end, instead of ending the test process.
+class EndRecorder {
+public:
+    EndRecorder();
+    ~EndRecorder();
+    int count = 0;
+};
+
+// Stakes the given number of coins with BET.
+void bet(Form1& game, int coins);
+
+// Ticks one reel's timer n times.
+void tickReel(Form1& game, int reel, int ticks);
+
+// The symbol a cell shows: the index of the holder whose picture it holds, or -1.
+int symbolOf(const Form1& game, int reel, int index);
+
+// The symbols of the grid by row (0 top) and reel (0 left).
+std::vector<std::vector<int>> grid(const Form1& game);
+
+// Which lamps are lit, as a nine-character string of 0 and 1.
+std::string litLamps(const Form1& game);
+
+} // namespace testing

@@ -1,0 +1,375 @@
+// The game window as built and as start-up leaves it: places, sizes, states, stacking, focus, menus.
+#include "Form1.h"
+#include "GameTestMain.h"
+#include "GameTestSupport.h"
+#include "Picture.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+#include <set>
+
+namespace {
+
+using Accessor = std::function<platform::Control&(Form1&)>;
+
+struct Placed {
+    const char* name;
+    Accessor control;
+    platform::TwipsRect twips;
+    bool visible;
+};
+
+Accessor cell(std::array<platform::Image, 3> Form1::*reel, int index)
+{
+    return [=](Form1& f) -> platform::Control& { return (f.*reel)[index]; };
+}
+
+Accessor lamp(int i)
+{
+    return [=](Form1& f) -> platform::Control& { return f.Shape1[i]; };
+}
+
+Accessor holder(int s)
+{
+    return [=](Form1& f) -> platform::Control& { return f.Image2[s]; };
+}
+
+template <typename T> Accessor member(T Form1::*control)
+{
+    return [=](Form1& f) -> platform::Control& { return f.*control; };
+}
+
+const std::vector<Placed>& layoutTable()
+{
+    static const std::vector<Placed> table = {
+        {"Command1", member(&Form1::Command1), {480, 5280, 1575, 1095}, true},
+        {"Command2", member(&Form1::Command2), {480, 4440, 1935, 735}, true},
+        {"Command3", member(&Form1::Command3), {2520, 4440, 1815, 735}, true},
+        {"Command4", member(&Form1::Command4), {4440, 4440, 1815, 735}, true},
+        {"Command5", member(&Form1::Command5), {3480, 5760, 1575, 495}, true},
+        {"Label1", member(&Form1::Label1), {2160, 6360, 2655, 375}, true},
+        {"Label3", member(&Form1::Label3), {0, 480, 3495, 615}, false},
+        {"Label4", member(&Form1::Label4), {2280, 5880, 1215, 375}, true},
+        {"Label5", member(&Form1::Label5), {5280, 5760, 1455, 495}, true},
+        {"Label6", member(&Form1::Label6), {2280, 5520, 1215, 375}, true},
+        {"Image1(2)", cell(&Form1::Image1, 2), {480, 1440, 1935, 975}, true},
+        {"Image1(1)", cell(&Form1::Image1, 1), {480, 2400, 1935, 975}, true},
+        {"Image1(0)", cell(&Form1::Image1, 0), {480, 3360, 1935, 975}, true},
+        {"Image3(0)", cell(&Form1::Image3, 0), {2520, 1440, 1815, 975}, true},
+        {"Image3(2)", cell(&Form1::Image3, 2), {2520, 2400, 1815, 975}, true},
+        {"Image3(1)", cell(&Form1::Image3, 1), {2520, 3360, 1815, 975}, true},
+        {"Image4(0)", cell(&Form1::Image4, 0), {4440, 1440, 1815, 975}, true},
+        {"Image4(1)", cell(&Form1::Image4, 1), {4440, 2400, 1815, 975}, true},
+        {"Image4(2)", cell(&Form1::Image4, 2), {4440, 3360, 1815, 975}, true},
+        {"Image2(0)", holder(0), {2160, 0, 600, 480}, false},
+        {"Image2(1)", holder(1), {2880, 0, 600, 480}, false},
+        {"Image2(2)", holder(2), {3600, 0, 600, 480}, false},
+        {"Image2(3)", holder(3), {4320, 0, 600, 480}, false},
+        {"Shape1(0)", lamp(0), {1320, 1800, 255, 375}, false},
+        {"Shape1(1)", lamp(1), {3360, 1800, 255, 375}, false},
+        {"Shape1(2)", lamp(2), {5280, 1800, 255, 375}, false},
+        {"Shape1(3)", lamp(3), {1320, 2760, 255, 375}, false},
+        {"Shape1(4)", lamp(4), {3360, 2760, 255, 375}, false},
+        {"Shape1(5)", lamp(5), {5280, 2760, 255, 375}, false},
+        {"Shape1(6)", lamp(6), {1320, 3600, 255, 375}, false},
+        {"Shape1(7)", lamp(7), {3360, 3600, 255, 375}, false},
+        {"Shape1(8)", lamp(8), {5280, 3600, 255, 375}, false},
+    };
+    return table;
+}
+
+QRect pixels(const platform::TwipsRect& t)
+{
+    return QRect(t.left / 15, t.top / 15, t.width / 15, t.height / 15);
+}
+
+struct ShownGame {
+    Form1 game;
+    ShownGame()
+    {
+        game.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.window()));
+    }
+};
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void placeAndVisibility_data()
+    {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < layoutTable().size(); ++i)
+            QTest::newRow(layoutTable()[i].name) << int(i);
+    }
+
+    void placeAndVisibility()
+    {
+        QFETCH(int, row);
+        const Placed& expected = layoutTable()[std::size_t(row)];
+        ShownGame shown;
+        platform::Control& control = expected.control(shown.game);
+        QCOMPARE(control.widget()->geometry(), pixels(expected.twips));
+        QCOMPARE(control.Visible(), expected.visible);
+        QCOMPARE(control.widget()->isVisible(), expected.visible);
+    }
+
+    void resultLabelGrowsToTheRightOnOneLine()
+    {
+        ShownGame shown;
+        platform::Label& result = shown.game.Label2;
+        QCOMPARE(result.widget()->pos(), QPoint(64, 72));
+        result.setCaption("ひだりななめOK　得点BET*3=9");
+        const QRect shortText = result.widget()->geometry();
+        result.setCaption("ひだりななめOK　得点BET*3=9 ひだりななめOK　得点BET*3=9");
+        const QRect longText = result.widget()->geometry();
+        QCOMPARE(longText.topLeft(), QPoint(64, 72));
+        QVERIFY(longText.width() > shortText.width() + 100);
+        QCOMPARE(longText.height(), shortText.height());
+    }
+
+    void windowCaptionSizeAndPlace()
+    {
+        ShownGame shown;
+        QCOMPARE(shown.game.window()->windowTitle(), QStringLiteral("今日の調子は？"));
+        QCOMPARE(shown.game.client()->size(), QSize(456, 466));
+        QCOMPARE(shown.game.client()->mapToGlobal(QPoint(0, 0)), QPoint(125, 109));
+        QVERIFY(!shown.game.window()->windowIcon().isNull());
+        QVERIFY(shown.game.window()->windowIcon().availableSizes().contains(QSize(32, 32)));
+        QVERIFY(shown.game.window()->windowIcon().availableSizes().contains(QSize(16, 16)));
+    }
+
+    void buttonsCaptionsFontsAndStates()
+    {
+        ShownGame shown;
+        Form1& f = shown.game;
+        struct Row {
+            platform::CommandButton* button;
+            const char* caption;
+            double points;
+            bool italic;
+            bool enabled;
+        } rows[] = {
+            {&f.Command1, "START!!", 14.25, true, true},   {&f.Command2, "STOP!", 14.25, true, false},
+            {&f.Command3, "STOP!", 14.25, true, false},    {&f.Command4, "STOP!", 14.25, true, false},
+            {&f.Command5, "BET !!", 11.25, false, true},
+        };
+        for (const Row& row : rows) {
+            auto* button = static_cast<QPushButton*>(row.button->widget());
+            QCOMPARE(button->text(), QString::fromUtf8(row.caption));
+            QCOMPARE(button->font().pointSizeF(), row.points);
+            QVERIFY(button->font().bold());
+            QCOMPARE(button->font().italic(), row.italic);
+            QCOMPARE(button->isEnabled(), row.enabled);
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+            QCOMPARE(button->font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+        }
+    }
+
+    void labelsKeepTheirColoursAndFonts()
+    {
+        ShownGame shown;
+        Form1& f = shown.game;
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        for (platform::Label* label : {&f.Label1, &f.Label3, &f.Label4, &f.Label5, &f.Label6}) {
+            QCOMPARE(label->widget()->palette().color(QPalette::Window), face);
+            QVERIFY(label->widget()->autoFillBackground());
+        }
+        QCOMPARE(f.Label2.widget()->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(f.Label4.widget()->font().pointSizeF(), 18.0);
+        QCOMPARE(f.Label6.widget()->font().pointSizeF(), 9.75);
+        QCOMPARE(f.Label2.widget()->font().pointSizeF(), 15.75);
+        QCOMPARE(f.client()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    }
+
+    void cellsTouchAndLampsSitOverTheirCells()
+    {
+        ShownGame shown;
+        Form1& f = shown.game;
+        // A top-row cell's bottom edge lies one pixel below the top edge of the middle cell.
+        QCOMPARE(f.Image1[2].widget()->geometry().bottom(), f.Image1[1].widget()->geometry().top());
+        QCOMPARE(f.Image3[0].widget()->geometry().bottom(), f.Image3[2].widget()->geometry().top());
+        const std::array<platform::Image, 3>* reels[3] = {&f.Image1, &f.Image3, &f.Image4};
+        const int indexOfRow[3][3] = {{2, 1, 0}, {0, 2, 1}, {0, 1, 2}};
+        for (int i = 0; i < 9; ++i) {
+            const QRect cellRect = (*reels[i % 3])[indexOfRow[i % 3][i / 3]].widget()->geometry();
+            QVERIFY2(cellRect.contains(f.Shape1[i].widget()->geometry()), qPrintable(QString::number(i)));
+        }
+    }
+
+    void stackingOrderFrontToBack()
+    {
+        ShownGame shown;
+        Form1& f = shown.game;
+        std::vector<QWidget*> frontToBack;
+        for (auto* b : {&f.Command1, &f.Command2, &f.Command3, &f.Command4, &f.Command5})
+            frontToBack.push_back(b->widget());
+        for (int i = 8; i >= 0; --i)
+            frontToBack.push_back(f.Shape1[i].widget());
+        for (auto* l : {&f.Label6, &f.Label5, &f.Label4})
+            frontToBack.push_back(l->widget());
+        for (auto* reel : {&f.Image4, &f.Image3, &f.Image1})
+            for (int k = 2; k >= 0; --k)
+                frontToBack.push_back((*reel)[k].widget());
+        for (auto* l : {&f.Label3, &f.Label1, &f.Label2})
+            frontToBack.push_back(l->widget());
+        for (int s = 3; s >= 0; --s)
+            frontToBack.push_back(f.Image2[s].widget());
+
+        // Qt keeps siblings back to front in children(); buttons among themselves do not overlap.
+        QList<QWidget*> stack = f.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        std::reverse(stack.begin(), stack.end());
+        QCOMPARE(stack.size(), qsizetype(frontToBack.size()));
+        for (std::size_t i = 5; i < frontToBack.size(); ++i)
+            QCOMPARE(stack.indexOf(frontToBack[i]), qsizetype(i));
+        for (int b = 0; b < 5; ++b)
+            QVERIFY(stack.indexOf(frontToBack[std::size_t(b)]) < 5);
+    }
+
+    void focusStartsOnStartAndTabsThroughTheButtons()
+    {
+        ShownGame shown;
+        Form1& f = shown.game;
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        QCOMPARE(QApplication::focusWidget(), f.Command1.widget());
+        // With the STOP buttons disabled, Tab passes from START to BET and back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Command5.widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Command1.widget());
+        for (auto* stop : {&f.Command2, &f.Command3, &f.Command4})
+            stop->setEnabled(true);
+        std::vector<QWidget*> order;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order.push_back(QApplication::focusWidget());
+        }
+        const std::vector<QWidget*> expected = {f.Command2.widget(), f.Command3.widget(), f.Command4.widget(),
+                                                f.Command5.widget(), f.Command1.widget()};
+        QVERIFY(order == expected);
+        for (auto* label : {&f.Label1, &f.Label2, &f.Label4, &f.Label5, &f.Label6})
+            QCOMPARE(label->widget()->focusPolicy(), Qt::NoFocus);
+    }
+
+    void menuBarStructure()
+    {
+        ShownGame shown;
+        QMenuBar* bar = shown.game.window()->menuBar();
+        auto captions = [](const QList<QAction*>& actions) {
+            QStringList texts;
+            for (QAction* a : actions)
+                texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            return texts;
+        };
+        QCOMPARE(captions(bar->actions()), (QStringList{"(ファイル)", "(ヘルプ)"}));
+        QMenu* fileMenu = bar->actions()[0]->menu();
+        QMenu* helpMenu = bar->actions()[1]->menu();
+        QCOMPARE(captions(fileMenu->actions()), (QStringList{"スコア表示", "はやさ", "色のせってい", "-", "終了"}));
+        QMenu* speedMenu = fileMenu->actions()[1]->menu();
+        QVERIFY(speedMenu);
+        QCOMPARE(captions(speedMenu->actions()), (QStringList{"おそい", "ふつう", "はやい"}));
+        QCOMPARE(captions(helpMenu->actions()), (QStringList{"あそびかた", "バージョン情報"}));
+
+        QList<QAction*> all = fileMenu->actions() + speedMenu->actions() + helpMenu->actions() + bar->actions();
+        for (QAction* a : all) {
+            QVERIFY(a->isEnabled());
+            QVERIFY(a->isVisible());
+            QVERIFY(a->shortcut().isEmpty());
+            QVERIFY(!a->text().contains(QLatin1Char('&')));
+        }
+    }
+};
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cellsShowTheStartUpSymbols()
+    {
+        Form1 game;
+        game.Show();
+        const std::vector<std::vector<int>> expected = {{2, 0, 0}, {1, 2, 1}, {0, 1, 2}};
+        QCOMPARE(testing::grid(game), expected);
+        for (int reel = 1; reel <= 3; ++reel)
+            for (int k = 0; k < 3; ++k)
+                QCOMPARE(testing::symbolOf(game, reel, k), k);
+    }
+
+    void captionsFlagsAndPositions()
+    {
+        Form1 game;
+        game.Show();
+        QCOMPARE(game.Label4.Caption(), std::string("20"));
+        QCOMPARE(game.Label5.Caption(), std::string("0"));
+        QCOMPARE(game.Label1.Caption(), std::string("←さぁ、はじめよう。"));
+        QCOMPARE(game.Label6.Caption(), std::string("手持ち↓↓"));
+        QVERIFY(!game.Label2.Visible());
+        QVERIFY(!game.Label3.Visible());
+        QCOMPARE(testing::litLamps(game), std::string("000000000"));
+        QVERIFY(!game.osoi.Checked());
+        QVERIFY(game.hutuu.Checked());
+        QVERIFY(!game.hayai.Checked());
+        QCOMPARE(game.pos1, std::int16_t(3));
+        QCOMPARE(game.pos2, std::int16_t(0));
+        QCOMPARE(game.pos3, std::int16_t(0));
+        QCOMPARE(game.betcount, std::int16_t(0));
+        QCOMPARE(game.luck, std::int16_t(0));
+        QVERIFY(!game.spinning);
+        QVERIFY(game.msgno.empty());
+        for (const std::string& m : game.msgs)
+            QVERIFY(m.empty());
+        for (platform::Timer* t : {&game.Timer1, &game.Timer2, &game.Timer3})
+            QVERIFY(!t->Enabled());
+        QCOMPARE(game.Timer1.Interval(), 90);
+        QCOMPARE(game.Timer2.Interval(), 95);
+        QCOMPARE(game.Timer3.Interval(), 100);
+    }
+
+    void cellsShareTheHoldersPictures()
+    {
+        Form1 game;
+        game.Show();
+        // The same symbol is the very same picture; different symbols have different handles.
+        QCOMPARE(game.Image1[1].picture(), game.Image2[1].picture());
+        QCOMPARE(game.Image3[1].picture()->Handle(), game.Image4[1].picture()->Handle());
+        std::set<std::uint32_t> handles;
+        for (const platform::Image& holder : game.Image2)
+            handles.insert(holder.picture()->Handle());
+        QCOMPARE(handles.size(), std::size_t(4));
+        QVERIFY(!handles.count(0));
+    }
+
+    void cellsHoldNoPictureBeforeLoad()
+    {
+        Form1 game;
+        QVERIFY(!game.isLoaded());
+        for (const platform::Image& c : game.Image1)
+            QVERIFY(!c.picture());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    platform::configureApplication();
+    int failures = 0;
+    {
+        LayoutTest layout;
+        failures += QTest::qExec(&layout, argc, argv);
+    }
+    {
+        StartUpTest startUp;
+        failures += QTest::qExec(&startUp, argc, argv);
+    }
+    return failures;
+}
+
+#include "test_layout.moc"
