@@ -48,8 +48,10 @@ void Form::Show()
         raiseEvent([this] { Load(); });
     }
     if (window_->isVisible()) {
-        window_->raise();
-        window_->activateWindow();
+        if (!window_->isActiveWindow()) {
+            window_->raise();
+            window_->activateWindow();
+        }
         return;
     }
     if (hasScreenPlace_)
