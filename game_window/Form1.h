@@ -100,6 +100,7 @@ private:
     void buildLayout();
     void connectHandlers();
     void describeLamps();
+    void describeForScreenReaders();
     void stackControls();
 
     void setSpeed(platform::MenuItem& chosen, int interval1, int interval2, int interval3);

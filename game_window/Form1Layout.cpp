@@ -113,6 +113,7 @@ void Form1::buildLayout()
         Image2[s].place({HolderLefts[s], 0, HolderWidth, HolderHeight});
         Image2[s].loadPicture(SymbolPictures[s], SymbolNames[s]);
         Image2[s].setVisible(false);
+        Image2[s].setAccessiblePrefix("絵柄: ");
     }
     for (int reel = 0; reel < 3; ++reel) {
         const ReelColumn& column = Reels[reel];
@@ -130,6 +131,7 @@ void Form1::buildLayout()
         Shape1[i].setVisible(false);
     }
     describeLamps();
+    describeForScreenReaders();
 
     Timer1.setInterval(90);
     Timer2.setInterval(95);
@@ -147,6 +149,20 @@ void Form1::describeLamps()
         const std::string where = std::string("ランプ ") + RowNames[i / 3] + "の段 " + columns[i % 3] + ": ";
         Shape1[i].setAccessibleStates(where + "点灯", where + "消灯");
     }
+}
+
+// Labels and buttons are read by their captions; these say what a bare number or STOP! is about.
+void Form1::describeForScreenReaders()
+{
+    Command2.setAccessibleDescription("リール1を止める");
+    Command3.setAccessibleDescription("リール2を止める");
+    Command4.setAccessibleDescription("リール3を止める");
+    Command5.setAccessibleDescription("コインを1枚賭ける");
+    Label1.setAccessibleDescription("案内");
+    Label2.setAccessibleDescription("結果");
+    Label3.setAccessibleDescription("今日の運勢");
+    Label4.setAccessibleDescription("手持ちのコイン");
+    Label5.setAccessibleDescription("賭けたコイン");
 }
 
 // Back to front: each control brought forward lies above all brought before it.

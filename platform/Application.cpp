@@ -9,20 +9,17 @@
 #include <QTranslator>
 
 namespace platform {
-namespace {
-
-// Qt's own dialogs (Yes, No, the colour chooser) speak the user's language, as the desktop's do.
-void loadQtTranslations()
+bool loadQtTranslations(const QLocale& locale)
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return true;
+    }
+    delete translator;
+    return false;
 }
-
-} // namespace
 
 // No display name: Qt would append it to every window title on X11.
 void configureApplication()
@@ -30,7 +27,7 @@ void configureApplication()
     QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("rotamo"));
     installFontSubstitutions();
-    loadQtTranslations();
+    loadQtTranslations(QLocale());
 }
 
 Application::Application(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv))

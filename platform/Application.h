@@ -4,11 +4,16 @@
 #include <memory>
 
 class QApplication;
+class QLocale;
 
 namespace platform {
 
 // What every process of the game needs before its first window: the program itself and the tests.
 void configureApplication();
+
+// Qt's own dialogs (Yes, No, the colour chooser) speak the user's language, as the desktop's do;
+// the game's texts stay as they are. False when Qt has no translation for the locale.
+bool loadQtTranslations(const QLocale& locale);
 
 class Application {
 public:

@@ -46,4 +46,9 @@ void Control::setAccessibleName(const std::string& name)
         widget_->setAccessibleName(text);
 }
 
+void Control::setAccessibleDescription(const std::string& description)
+{
+    widget_->setAccessibleDescription(toQt(description));
+}
+
 } // namespace platform

@@ -27,6 +27,8 @@ public:
 
     std::string accessibleName() const;
     void setAccessibleName(const std::string& name);
+    // What the control is for, read after its name.
+    void setAccessibleDescription(const std::string& description);
 
     // The Qt widget behind the control, for the layer itself and for tests.
     QWidget* widget() const { return widget_; }

@@ -1,0 +1,200 @@
+// The embedded pictures: their file format read from the bytes, and how the cells show them.
+#include "Form1.h"
+#include "GameTestMain.h"
+#include "GameTestSupport.h"
+#include "Picture.h"
+
+#include <QFile>
+#include <QImage>
+#include <QMainWindow>
+#include <QtTest>
+#include <set>
+
+namespace {
+
+QByteArray resource(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+int le16(const QByteArray& bytes, int at)
+{
+    return quint8(bytes[at]) | (quint8(bytes[at + 1]) << 8);
+}
+
+quint32 le32(const QByteArray& bytes, int at)
+{
+    return quint32(le16(bytes, at)) | (quint32(le16(bytes, at + 2)) << 16);
+}
+
+QRgb paletteEntry(const QByteArray& gif, int index)
+{
+    const int at = 13 + 3 * index;
+    return qRgb(quint8(gif[at]), quint8(gif[at + 1]), quint8(gif[at + 2]));
+}
+
+// Every colour the grabbed inside of a cell shows.
+std::set<QRgb> coloursInside(const Form1& game, const platform::Image& cell)
+{
+    const QRect inside = cell.widget()->geometry().adjusted(1, 1, -1, -1);
+    const QImage shot = game.client()->grab(inside).toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            colours.insert(shot.pixel(x, y) | 0xFF000000);
+    return colours;
+}
+
+} // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void symbolGifs_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QList<QRgb>>("colours");
+        QTest::newRow("bear") << ":/resources/bear.gif" << QList<QRgb>{0x663300, 0xCC0033, 0xFFFFFF};
+        QTest::newRow("chick") << ":/resources/chick.gif" << QList<QRgb>{0xFFFFFF, 0x000000, 0xFF0000, 0xCC6600};
+        QTest::newRow("penguin") << ":/resources/penguin.gif" << QList<QRgb>{0x000055, 0x000000, 0xFFFFFF, 0xCC6600};
+        QTest::newRow("pig") << ":/resources/pig.gif" << QList<QRgb>{0xFFCC99, 0xCC9966, 0x550000};
+    }
+
+    void symbolGifs()
+    {
+        QFETCH(QString, path);
+        QFETCH(QList<QRgb>, colours);
+        const QByteArray gif = resource(path);
+        QVERIFY(gif.startsWith("GIF89a"));
+        QCOMPARE(le16(gif, 6), 32);
+        QCOMPARE(le16(gif, 8), 32);
+        const quint8 packed = quint8(gif[10]);
+        QVERIFY(packed & 0x80);         // a global palette
+        QCOMPARE(packed & 0x07, 2);     // of 2^(2+1) = 8 entries
+        int at = 13 + 8 * 3;
+
+        // A graphic control extension marking light grey transparent, then exactly one frame.
+        QCOMPARE(quint8(gif[at]), quint8(0x21));
+        QCOMPARE(quint8(gif[at + 1]), quint8(0xF9));
+        QVERIFY(quint8(gif[at + 3]) & 0x01);
+        QCOMPARE(paletteEntry(gif, quint8(gif[at + 6])) & 0xFFFFFF, QRgb(0xC0C0C0));
+        at += 8;
+        QCOMPARE(quint8(gif[at]), quint8(0x2C));
+        QCOMPARE(le16(gif, at + 1), 0);
+        QCOMPARE(le16(gif, at + 3), 0);
+        QCOMPARE(le16(gif, at + 5), 32);
+        QCOMPARE(le16(gif, at + 7), 32);
+        QVERIFY(quint8(gif[at + 9]) & 0x40);  // interlaced
+        QVERIFY(!(quint8(gif[at + 9]) & 0x80));
+        QCOMPARE(gif.count(QByteArray("\x00\x2C", 2)) >= 1, true);
+        QCOMPARE(quint8(gif.back()), quint8(0x3B));
+
+        // The picture uses its own colours and the transparent grey, nothing else.
+        const QImage image(path);
+        QCOMPARE(image.size(), QSize(32, 32));
+        std::set<QRgb> used;
+        bool transparent = false;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qAlpha(p) == 0)
+                    transparent = true;
+                else
+                    used.insert(p & 0xFFFFFF);
+            }
+        QVERIFY(transparent);
+        QCOMPARE(used, std::set<QRgb>(colours.begin(), colours.end()));
+    }
+
+    void sunIcon()
+    {
+        const QByteArray ico = resource(QStringLiteral(":/resources/sun.ico"));
+        QCOMPARE(le16(ico, 0), 0);
+        QCOMPARE(le16(ico, 2), 1);
+        QCOMPARE(le16(ico, 4), 2);
+        std::set<int> sizes;
+        for (int entry = 0; entry < 2; ++entry) {
+            const int at = 6 + 16 * entry;
+            sizes.insert(quint8(ico[at]));
+            QCOMPARE(quint8(ico[at]), quint8(ico[at + 1]));
+            const int image = int(le32(ico, at + 12));
+            QCOMPARE(le32(ico, image), quint32(40));  // a bitmap info header
+            QCOMPARE(le16(ico, image + 14), 4);       // 4 bits per pixel
+        }
+        QCOMPARE(sizes, (std::set<int>{16, 32}));
+        QImage sun(QStringLiteral(":/resources/sun.ico"));
+        QVERIFY(!sun.isNull());
+        QCOMPARE(qAlpha(sun.pixel(0, 0)), 0);
+        QCOMPARE(sun.pixelColor(16, 16).alpha(), 255);
+    }
+
+    // Stretched by nearest neighbour, a cell shows only the picture's own colours and the window's
+    // background, and the background shows exactly where the picture is transparent.
+    void cellsShowPicturesCrispWithTheBackgroundThrough()
+    {
+        Form1 game;
+        game.Show();
+        for (int s = 0; s < 4; ++s) {
+            game.setBackColor(platform::rgb(0xC0, 0xC0, 0xC0));
+            game.Image1[1].setPicture(game.Image2[s].picture());
+            std::set<QRgb> allowed;
+            const QImage& picture = game.Image2[s].picture()->image();
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    if (qAlpha(picture.pixel(x, y)))
+                        allowed.insert(picture.pixel(x, y) | 0xFF000000);
+            const std::set<QRgb> onGrey = coloursInside(game, game.Image1[1]);
+            QVERIFY(onGrey.count(0xFFC0C0C0));
+            game.setBackColor(platform::rgb(0xFF, 0x00, 0xFF));
+            const std::set<QRgb> onMagenta = coloursInside(game, game.Image1[1]);
+            QVERIFY(onMagenta.count(0xFFFF00FF));
+            QVERIFY(!onMagenta.count(0xFFC0C0C0));
+            allowed.insert(0xFFFF00FF);
+            for (QRgb colour : onMagenta)
+                QVERIFY2(allowed.count(colour), qPrintable(QString::number(colour, 16)));
+            QVERIFY(onMagenta.size() >= allowed.size() - 1);
+        }
+    }
+
+    void aLitLampCoversItsCell()
+    {
+        Form1 game;
+        game.Show();
+        game.Shape1[4].setVisible(true);
+        const QPoint centre = game.Shape1[4].widget()->geometry().center();
+        QCOMPARE(game.client()->grab().toImage().pixelColor(centre), QColor(0x00, 0xFF, 0xFF));
+        game.Shape1[4].setVisible(false);
+        QVERIFY(game.client()->grab().toImage().pixelColor(centre) != QColor(0x00, 0xFF, 0xFF));
+    }
+
+    // Grabs of the whole window for a person to look at, beside the test's build folder.
+    void windowGrabsForReview()
+    {
+        testing::ScriptedDialogs dialogs;
+        Form1 game;
+        game.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.window()));
+        const QString startUp = QStringLiteral(TEST_OUTPUT_DIR "/game_window_start.png");
+        QVERIFY(game.window()->grab().save(startUp));
+        testing::bet(game, 3);
+        game.Command1.click();
+        game.Command2.click();
+        game.Command3.click();
+        game.Command4.click();
+        game.score.click();
+        const QString win = QStringLiteral(TEST_OUTPUT_DIR "/game_window_win.png");
+        QVERIFY(game.window()->grab().save(win));
+        const QImage saved(win);
+        QCOMPARE(saved.width(), 456);
+        QVERIFY(saved.height() > 466);
+        qInfo("window grabs: %s, %s", qPrintable(startUp), qPrintable(win));
+    }
+};
+
+GAME_TEST_MAIN(PicturesTest)
+
+#include "test_pictures.moc"
