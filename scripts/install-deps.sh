@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested, only those missing.
-# Usage: install-deps.sh [run|test]
+# Usage: install-deps.sh [run|package|test]
 set -euo pipefail
 
 run_packages=(
@@ -8,13 +8,17 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-translations-l10n fonts-ipafont-gothic
 )
-# The end-to-end test drives the real program in an X server of its own.
-test_packages=(xvfb xauth xdotool x11-utils imagemagick dpkg-dev file)
+# cpack's Debian generator reads library dependencies with dpkg-shlibdeps, finding programs with file.
+package_packages=(dpkg-dev file)
+# The end-to-end test drives the real program in an X server of its own; the package tests
+# check the launcher entry, the metadata and the manual as a desktop would read them.
+test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db)
 
 wanted=("${run_packages[@]}")
-if [ "${1:-run}" = test ]; then
-    wanted+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+    package) wanted+=("${package_packages[@]}") ;;
+    test) wanted+=("${package_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do

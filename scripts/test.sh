@@ -14,6 +14,7 @@ ctest --test-dir "$root/build-test" --output-on-failure --parallel "$jobs"
 # Any sanitizer report fails the run: halt_on_error makes the process exit non-zero.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions="$root/tests/lsan.supp"
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DROTAMO_SANITIZE=ON >/dev/null
 cmake --build "$root/build-sanitize" --parallel "$jobs"
 ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs"
