@@ -73,6 +73,20 @@ void bet(Form1& game, int coins)
         game.Command5.click();
 }
 
+void stopAllReels(Form1& game)
+{
+    game.Command2.click();
+    game.Command3.click();
+    game.Command4.click();
+}
+
+void playStartUpWin(Form1& game)
+{
+    bet(game, 3);
+    game.Command1.click();
+    stopAllReels(game);
+}
+
 void tickReel(Form1& game, int reel, int ticks)
 {
     platform::Timer* timers[3] = {&game.Timer1, &game.Timer2, &game.Timer3};

@@ -57,6 +57,13 @@ public:
 // Stakes the given number of coins with BET.
 void bet(Form1& game, int coins);
 
+// Stops reels 1, 2 and 3 in that order.
+void stopAllReels(Form1& game);
+
+// Bets 3 and stops every reel before its first tick: the start-up symbols stand on the left
+// diagonal, so the spin wins it.
+void playStartUpWin(Form1& game);
+
 // Ticks one reel's timer n times.
 void tickReel(Form1& game, int reel, int ticks);
 

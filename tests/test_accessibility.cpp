@@ -73,11 +73,7 @@ private slots:
         Form1 game;
         game.Show();
         QCOMPARE(accessibleName(game.Shape1[4]), QStringLiteral("ランプ 中の段 中: 消灯"));
-        testing::bet(game, 3);
-        game.Command1.click();
-        game.Command2.click();
-        game.Command3.click();
-        game.Command4.click();
+        testing::playStartUpWin(game);
         for (int i = 0; i < 9; ++i) {
             const bool lit = i == 0 || i == 4 || i == 8;
             QVERIFY(accessibleName(game.Shape1[i]).endsWith(lit ? QStringLiteral("点灯") : QStringLiteral("消灯")));

@@ -20,9 +20,7 @@ void spinAndLose(Form1& game)
 {
     game.Command1.click();
     testing::tickReel(game, 1, 1);
-    game.Command2.click();
-    game.Command3.click();
-    game.Command4.click();
+    testing::stopAllReels(game);
 }
 
 } // namespace
@@ -68,12 +66,7 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 game;
         game.Show();
-        testing::bet(game, 3);
-        game.Command1.click();
-        // No ticks: the start-up symbols stand on the left diagonal.
-        game.Command2.click();
-        game.Command3.click();
-        game.Command4.click();
+        testing::playStartUpWin(game);
         QCOMPARE(testing::litLamps(game), std::string("100010001"));
         game.score.click();
         QVERIFY(game.Label3.Visible());

@@ -5,20 +5,6 @@
 
 #include <QtTest>
 
-namespace {
-
-// Plays one spin at a bet of 3 that wins the left diagonal from the start-up grid.
-void playWinningSpin(Form1& game)
-{
-    testing::bet(game, 3);
-    game.Command1.click();
-    game.Command2.click();
-    game.Command3.click();
-    game.Command4.click();
-}
-
-} // namespace
-
 class FortuneTest : public QObject {
     Q_OBJECT
 
@@ -42,7 +28,7 @@ private slots:
         testing::ScriptedDialogs dialogs;
         Form1 game;
         game.Show();
-        playWinningSpin(game);
+        testing::playStartUpWin(game);
         game.luck = std::int16_t(luck);
         game.score.click();
         QCOMPARE(game.Label3.Caption(), fortune.toStdString());
@@ -65,7 +51,7 @@ private slots:
         Form1 game;
         game.Show();
         if (duringSpin) {
-            playWinningSpin(game);
+            testing::playStartUpWin(game);
             game.score.click();
             testing::bet(game, 1);
             game.Command1.click();
@@ -88,7 +74,7 @@ private slots:
         game.Show();
         QStringList readings;
         for (int spin = 0; spin < 4; ++spin) {
-            playWinningSpin(game);
+            testing::playStartUpWin(game);
             game.score.click();
             game.score.click();
             readings << QString::fromStdString(game.Label3.Caption());

@@ -180,11 +180,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(game.window()));
         const QString startUp = QStringLiteral(TEST_OUTPUT_DIR "/game_window_start.png");
         QVERIFY(game.window()->grab().save(startUp));
-        testing::bet(game, 3);
-        game.Command1.click();
-        game.Command2.click();
-        game.Command3.click();
-        game.Command4.click();
+        testing::playStartUpWin(game);
         game.score.click();
         const QString win = QStringLiteral(TEST_OUTPUT_DIR "/game_window_win.png");
         QVERIFY(game.window()->grab().save(win));

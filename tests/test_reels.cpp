@@ -173,9 +173,7 @@ private slots:
         testing::bet(game, 3);
         game.Command1.click();
         testing::tickReel(game, 1, 1);  // the start-up grid would win; one tick makes it lose
-        game.Command2.click();
-        game.Command3.click();
-        game.Command4.click();
+        testing::stopAllReels(game);
         QCOMPARE(game.Label2.Caption(), std::string("元気出せよ"));
         QCOMPARE(game.Command5.Enabled(), betEnabled);
     }
