@@ -37,7 +37,9 @@ int showRealMessageBox(const MessageBoxRequest& request)
 
 std::optional<Colour> showRealColourChooser(Colour initial)
 {
-    const QColor chosen = QColorDialog::getColor(toQt(initial), QApplication::activeWindow());
+    // Qt's own chooser on every desktop, so that it looks and speaks the same everywhere.
+    const QColor chosen = QColorDialog::getColor(toQt(initial), QApplication::activeWindow(), QString(),
+                                                 QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return std::nullopt;
     return fromQt(chosen);
