@@ -1,0 +1,131 @@
+# shellcheck shell=bash
+# A spin stopped before any tick keeps the start-up grid, which wins the left diagonal.
+#
+# Timing: at おそい the first ticks come 850/900/950 ms after START, and the STOPs go out about
+# 300 ms after it. Whether a tick came first is read from the screen, not guessed from the clock:
+# the cells' pictures after the spin are compared with those before. Unchanged pictures are the
+# start-up grid, whatever ticks came (a first tick of reels 2 and 3 redraws the same pictures),
+# and the game must judge that grid a win. Changed pictures mean a STOP came late: the reels then
+# stand somewhere unknown, so that spin is not judged and the try is made again in a fresh game.
+
+readonly SPIN_END_SECONDS=10
+readonly SPIN_ATTEMPTS=3
+
+# What the STOP buttons and the result label look like before START, to see the spin's end by.
+STOPS_BEFORE=""
+RESULT_BEFORE=""
+
+lamp_boxes() {
+    local i
+    for ((i = 0; i < LAMP_COUNT; ++i)); do screen_rect "$(lamp_rect "$i")"; done
+}
+
+lamp_centres() {
+    local i
+    for ((i = 0; i < LAMP_COUNT; ++i)); do lamp_centre "$i"; done
+}
+
+# The cells' pictures, leaving aside the lamps drawn over them.
+grid_digest() {
+    local boxes
+    mapfile -t boxes < <(lamp_boxes)
+    region_digest "$1" "$(reel_grid_rect)" "${boxes[@]}"
+}
+
+stop_buttons_digest() {
+    local button
+    for button in "${STOP_BUTTONS[@]}"; do region_digest "$1" "$(screen_rect "$button")"; done | md5sum
+}
+
+result_label_digest() {
+    region_digest "$1" "$(screen_rect "$RESULT_LABEL")"
+}
+
+# Ended: the STOP buttons are disabled again as before START, and a result label shows.
+spin_ended() {
+    local shot
+    shot=$(scratch_shot)
+    [ "$(stop_buttons_digest "$shot")" = "$STOPS_BEFORE" ] && [ "$(result_label_digest "$shot")" != "$RESULT_BEFORE" ]
+}
+
+
+# Lit lamps are cyan, the others show the picture under them, which is never cyan (checked at start).
+expect_lamps() {
+    local shot=$1 lit=$2 i=0 colour centres
+    mapfile -t centres < <(lamp_centres)
+    read_pixels "$shot" "${centres[@]}"
+    for colour in "${PIXELS[@]}"; do
+        if [[ " $lit " == *" $i "* ]]; then
+            expect_equal "$colour" "$LAMP_COLOUR" "lamp $i centre (lit)"
+        else
+            expect_differ "$colour" "$LAMP_COLOUR" "lamp $i centre (unlit)"
+        fi
+        ((++i))
+    done
+}
+
+# At ふつう or はやい several ticks have come by HOLD_STILL_SECONDS after START, none at おそい: a grid that moved by then shows the menu's speed was not put in effect.
+# Only a screenshot finished before the first slow tick can tell; a later one (a busy machine)
+# is left unjudged, so this check cannot fail by load. It is looked at only after the STOPs,
+# to keep them quick.
+readonly HOLD_STILL_SECONDS=0.2
+readonly FIRST_SLOW_TICK_MS=850
+shot_while_turning() {
+    sleep "$HOLD_STILL_SECONDS"
+    take_shot "05-spin$1-turning"
+}
+
+check_reels_held_still() {
+    local shot=$1 grid_before=$2 taken_ms=$3
+    if ((taken_ms >= FIRST_SLOW_TICK_MS)); then
+        log "the screenshot while turning came $taken_ms ms after START, too late to tell the speed"
+        return
+    fi
+    [ "$(grid_digest "$shot")" = "$grid_before" ] ||
+        fail "the reels moved within $taken_ms ms of START: not turning at おそい"
+    [ "$(stop_buttons_digest "$shot")" != "$STOPS_BEFORE" ] ||
+        log "START not yet taken $taken_ms ms after the click: the hold-still check saw nothing"
+}
+
+# One spin from the start-up grid at a bet of 3. Returns 1 when a reel moved before its STOP.
+spin_once() {
+    local attempt=$1 shot grid_before started turning turning_ms
+    shot=$(take_shot "04-spin$attempt-before")
+    expect_lamps "$shot" ""
+    grid_before=$(grid_digest "$shot")
+    STOPS_BEFORE=$(stop_buttons_digest "$shot")
+    RESULT_BEFORE=$(result_label_digest "$shot")
+
+    bet_three_coins
+    started=$(now_ms)
+    press_start
+    turning=$(shot_while_turning "$attempt")
+    turning_ms=$(($(now_ms) - started))
+    press_stops_quickly
+    log "STOPs sent $(($(now_ms) - started)) ms after START"
+    check_reels_held_still "$turning" "$grid_before" "$turning_ms"
+    wait_until "$SPIN_END_SECONDS" spin_ended ||
+        fail "the spin did not end (see $(take_shot "06-spin$attempt-stuck"))"
+
+    shot=$(take_shot "06-spin$attempt-after")
+    if [ "$(grid_digest "$shot")" != "$grid_before" ]; then
+        log "a reel moved before its STOP arrived; this spin cannot be judged"
+        return 1
+    fi
+    expect_lamps "$shot" "0 4 8"
+    log "ok: the start-up grid won the left diagonal: lamps 0, 4, 8 cyan, the rest dark"
+}
+
+# A missed spin leaves the reels somewhere unknown: only a fresh game starts from the
+# start-up grid again, so each try is a new process, ended through its menu.
+play_winning_spin() {
+    local attempt
+    for ((attempt = 1; attempt <= SPIN_ATTEMPTS; ++attempt)); do
+        start_game
+        check_window_place
+        choose_slow_speed
+        spin_once "$attempt" && return 0
+        end_through_menu
+    done
+    fail "a reel moved before its STOP in all $SPIN_ATTEMPTS tries"
+}

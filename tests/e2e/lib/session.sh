@@ -1,0 +1,150 @@
+# shellcheck shell=bash
+# The X server and the game process: starting them, waiting on them with time limits,
+# and taking them down on every way out of the test.
+
+readonly POLL_SECONDS=0.1
+readonly XVFB_START_SECONDS=15
+readonly STOP_SECONDS=5
+readonly SCREEN_GEOMETRY=1024x768x24
+
+XVFB_PID=""
+GAME_PID=""
+
+log() {
+    echo "[$(date +%T.%3N)] $*"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+now_ms() {
+    date +%s%3N
+}
+
+# Runs the command again and again until it succeeds; fails once the seconds have passed.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$(($(now_ms) + seconds * 1000))
+    until "$@"; do
+        (($(now_ms) < deadline)) || return 1
+        sleep "$POLL_SECONDS"
+    done
+}
+
+# Alive and not yet a zombie: a child that has ended stays in /proc until it is waited for.
+process_alive() {
+    local state
+    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+process_ended() {
+    ! process_alive "$1"
+}
+
+# Asks a process of ours to end, then forces it; reaps it either way.
+stop_process() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    if process_alive "$pid"; then
+        kill -TERM "$pid" 2>/dev/null || true
+        wait_until "$STOP_SECONDS" process_ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+
+# A failed run shows what the programs said; the screenshots stay in SHOT_DIR.
+show_logs() {
+    local file
+    for file in "$SHOT_DIR"/game.log "$SHOT_DIR"/xvfb.log; do
+        [ -s "$file" ] || continue
+        echo "--- $(basename "$file"):"
+        tail -n 20 "$file"
+    done >&2
+}
+
+cleanup() {
+    local status=$?
+    ((status == 0)) || show_logs
+    stop_process "$GAME_PID"
+    stop_process "$XVFB_PID"
+    [ -n "${WORK_DIR:-}" ] && rm -rf "$WORK_DIR"
+}
+
+display_announced() {
+    process_alive "$XVFB_PID" && [ "$(wc -l <"$WORK_DIR/display")" -ge 1 ]
+}
+
+# Xvfb picks a free display itself and writes its number once it takes connections,
+# so parallel tests with X servers of their own never collide.
+start_xvfb() {
+    : >"$WORK_DIR/display"
+    # Descriptor 9 is where Xvfb writes the number: the same 9 on both sides.
+    Xvfb -displayfd 9 -screen 0 "$SCREEN_GEOMETRY" -nolisten tcp \
+        9>"$WORK_DIR/display" >"$SHOT_DIR/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    wait_until "$XVFB_START_SECONDS" display_announced || fail "Xvfb did not announce a display (see xvfb.log)"
+    DISPLAY=":$(head -n 1 "$WORK_DIR/display")"
+    export DISPLAY
+    log "Xvfb on $DISPLAY"
+}
+
+# The real program, as a person starts it: a display, a plain UTF-8 locale, no input stream.
+# Qt keeps its settings and runtime files in the test's own folder, not in the user's home.
+start_game() {
+    mkdir -m 700 -p "$WORK_DIR/runtime" "$WORK_DIR/config"
+    env -u LC_ALL -u LANGUAGE -u WAYLAND_DISPLAY -u QT_QPA_PLATFORMTHEME \
+        LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+        XDG_RUNTIME_DIR="$WORK_DIR/runtime" XDG_CONFIG_HOME="$WORK_DIR/config" \
+        "$GAME" </dev/null >>"$SHOT_DIR/game.log" 2>&1 &
+    GAME_PID=$!
+    log "game started, pid $GAME_PID"
+}
+
+# Waits for the game to end by itself; its exit code goes to GAME_EXIT_CODE.
+GAME_EXIT_CODE=""
+wait_for_game_exit() {
+    local seconds=$1
+    wait_until "$seconds" process_ended "$GAME_PID" || return 1
+    GAME_EXIT_CODE=0
+    wait "$GAME_PID" || GAME_EXIT_CODE=$?
+    GAME_PID=""
+}
+
+# Input as a person gives it, through the X server.
+click_at() {
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove "$x" "$y" click 1
+}
+
+rest_pointer() {
+    local x y
+    read -r x y <<<"$(client_point "$POINTER_REST")"
+    xdotool mousemove "$x" "$y"
+}
+
+readonly KEY_DELAY_MS=30
+press_keys() {
+    xdotool key --delay "$KEY_DELAY_MS" "$@"
+}
+
+type_text() {
+    xdotool type --delay "$KEY_DELAY_MS" "$1"
+}
+
+# The first visible window with exactly this caption, or nothing.
+window_named() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+window_shown() {
+    [ -n "$(window_named "$1")" ]
+}
+
+window_gone() {
+    ! window_shown "$1"
+}
