@@ -22,14 +22,19 @@ protected:
         QPainter painter(this);
         QRect inside = rect();
         if (framed) {
-            painter.setPen(QPen(Qt::black, 0));
-            painter.drawRect(inside.adjusted(0, 0, -1, -1));
+            // Four one-pixel strips: filling them costs a fraction of stroking the outline with a pen.
+            const int w = width();
+            const int h = height();
+            const QRect edges[] = {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)};
+            for (const QRect& edge : edges)
+                painter.fillRect(edge, Qt::black);
             inside.adjust(1, 1, -1, -1);
         }
-        if (picture) {
-            // Nearest-neighbour stretching keeps the pixel art crisp at any size and scale.
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            painter.drawImage(inside, picture->image());
+        if (picture && !inside.isEmpty()) {
+            // Stretched nearest-neighbour, once per size, to keep the pixel art crisp at any size and scale.
+            const qreal ratio = devicePixelRatioF();
+            painter.drawImage(inside.topLeft(), picture->stretched(qRound(inside.width() * ratio),
+                                                                   qRound(inside.height() * ratio), ratio));
         }
     }
 };

@@ -25,4 +25,16 @@ Picture::Picture(const std::string& resourcePath, std::string description)
 
 Picture::~Picture() = default;
 
+const QImage& Picture::stretched(int width, int height, double devicePixelRatio) const
+{
+    for (const auto& image : stretched_)
+        if (image->width() == width && image->height() == height && image->devicePixelRatio() == devicePixelRatio)
+            return *image;
+    auto image =
+        std::make_unique<QImage>(image_->scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    image->setDevicePixelRatio(devicePixelRatio);
+    stretched_.push_back(std::move(image));
+    return *stretched_.back();
+}
+
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QImage;
 
@@ -25,8 +26,14 @@ public:
 
     const QImage& image() const { return *image_; }
 
+    // The picture stretched nearest-neighbour to a size in device pixels, made once per size and kept
+    // while the picture lives: cells repaint on every tick of their reel, and stretching the picture
+    // on every paint was most of that cost.
+    const QImage& stretched(int width, int height, double devicePixelRatio) const;
+
 private:
     std::unique_ptr<QImage> image_;
+    mutable std::vector<std::unique_ptr<QImage>> stretched_;  // unique_ptr: references stay valid
     std::string description_;
     std::uint32_t handle_;
 };
