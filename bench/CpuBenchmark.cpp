@@ -11,6 +11,21 @@ namespace {
 
 constexpr double TargetPercent = 1.5;
 const std::string ResultKey = "cpu_percent";
+const std::string FloorKey = "floor_percent";
+
+// The floor program prints one line: its key and the percentage.
+double floorPercent(const std::string& output)
+{
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string key;
+        double percent = 0;
+        if (words >> key >> percent && key == FloorKey)
+            return percent;
+    }
+    return -1;
+}
 
 struct Percentages {
     std::vector<double> idle;
@@ -60,10 +75,23 @@ bool runCpuBenchmark(const Environment& environment, const std::string& seconds,
         if (i == 0)
             std::printf("%s", table.c_str());
     }
-    std::printf(" over %d runs of bench_reel_cpu:\n", runs);
+    std::vector<double> floors;
+    for (int i = 0; i < runs; ++i) {
+        const ChildRun run =
+            runChild(siblingProgram("bench_reel_floor"), {"--seconds", seconds}, environment, Output::Capture);
+        const double floor = floorPercent(run.output);
+        if (run.exitCode != 0 || floor < 0) {
+            std::printf("bench_reel_floor failed (exit %d)\n%s", run.exitCode, run.output.c_str());
+            return false;
+        }
+        floors.push_back(floor);
+    }
+    std::printf(" over %d runs of bench_reel_cpu and of bench_reel_floor:\n", runs);
     printSpread("idle (baseline)", percentages.idle);
     printSpread("3 reels turning, fast", percentages.turning);
+    printSpread("Qt floor (baseline)", floors);
     const double median = summarize(percentages.turning).median;
+    std::printf("  game / Qt floor (medians): x%.2f\n", median / summarize(floors).median);
     std::printf("  target: median under %.1f %% of one core with reels turning: %s\n", TargetPercent,
                 median < TargetPercent ? "met" : "MISSED");
     return true;

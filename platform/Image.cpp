@@ -2,40 +2,65 @@
 
 #include "Form.h"
 #include "Picture.h"
+#include "QtSupport.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
 #include <QPainter>
 #include <QWidget>
 
 namespace platform {
 
-// Paints the frame and the stretched picture; leaves the rest unpainted so the window shows through.
+// Paints the frame and the stretched picture over the window's background. Drawing the background
+// itself, the cell is opaque: Qt need not repaint the window behind it on every tick.
 class PictureView : public QWidget {
 public:
-    explicit PictureView(QWidget* parent) : QWidget(parent) {}
+    explicit PictureView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     const Picture* picture = nullptr;
     bool framed = false;
+    std::string accessiblePrefix;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const QColor background = parentWidget()->palette().color(QPalette::Window);
         QPainter painter(this);
-        QRect inside = rect();
-        if (framed) {
-            // Four one-pixel strips: filling them costs a fraction of stroking the outline with a pen.
-            const int w = width();
-            const int h = height();
-            const QRect edges[] = {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)};
-            for (const QRect& edge : edges)
-                painter.fillRect(edge, Qt::black);
-            inside.adjust(1, 1, -1, -1);
-        }
-        if (picture && !inside.isEmpty()) {
-            // Stretched nearest-neighbour, once per size, to keep the pixel art crisp at any size and scale.
+        if (picture) {
             const qreal ratio = devicePixelRatioF();
-            painter.drawImage(inside.topLeft(), picture->stretched(qRound(inside.width() * ratio),
-                                                                   qRound(inside.height() * ratio), ratio));
+            const QSize devicePixels(qRound(width() * ratio), qRound(height() * ratio));
+            painter.drawImage(QPoint(0, 0), picture->composed(devicePixels, ratio, background.rgb(), framed));
+            return;
         }
+        painter.fillRect(rect(), background);
+        if (framed) {
+            painter.setPen(QPen(Qt::black, 0));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        // The background shows through the picture: a new window colour must repaint the cell.
+        if (event->type() == QEvent::PaletteChange)
+            update();
+        QWidget::changeEvent(event);
+    }
+};
+
+// Names the cell by the animal it shows at the moment it is asked, so that turning reels cost
+// nothing while no screen reader listens.
+class PictureViewAccessible : public QAccessibleWidget {
+public:
+    explicit PictureViewAccessible(PictureView* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto* view = static_cast<const PictureView*>(widget());
+        if (kind != QAccessible::Name || view->accessiblePrefix.empty())
+            return QAccessibleWidget::text(kind);
+        return toQt(view->accessiblePrefix + (view->picture ? view->picture->description() : std::string()));
     }
 };
 
@@ -46,9 +71,28 @@ PictureView* view(QWidget* widget)
     return static_cast<PictureView*>(widget);
 }
 
+QAccessibleInterface* accessibleForPictureView(const QString&, QObject* object)
+{
+    if (auto* pictureView = dynamic_cast<PictureView*>(object))
+        return new PictureViewAccessible(pictureView);
+    return nullptr;
+}
+
+void announceNameChange(QWidget* widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
-Image::Image(Form& form) : Control(new PictureView(form.client())) {}
+Image::Image(Form& form) : Control(new PictureView(form.client()))
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleForPictureView), true);
+    Q_UNUSED(factoryInstalled);
+}
 
 Image::~Image() = default;
 
@@ -59,7 +103,7 @@ void Image::setPicture(const Picture* picture)
     picture_ = picture;
     view(widget())->picture = picture;
     widget()->update();
-    describe();
+    announceNameChange(widget());
 }
 
 void Image::loadPicture(const std::string& resourcePath, const std::string& description)
@@ -76,14 +120,8 @@ void Image::setFramed(bool framed)
 
 void Image::setAccessiblePrefix(const std::string& prefix)
 {
-    accessiblePrefix_ = prefix;
-    describe();
-}
-
-void Image::describe()
-{
-    if (!accessiblePrefix_.empty())
-        setAccessibleName(accessiblePrefix_ + (picture_ ? picture_->description() : std::string()));
+    view(widget())->accessiblePrefix = prefix;
+    announceNameChange(widget());
 }
 
 } // namespace platform

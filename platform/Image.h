@@ -24,15 +24,12 @@ public:
 
     void setFramed(bool framed);
 
-    // The accessible name reads "<accessiblePrefix><what the picture shows>".
+    // Screen readers hear "<prefix><what the picture shows>", always for the picture shown now.
     void setAccessiblePrefix(const std::string& prefix);
 
 private:
-    void describe();
-
     const Picture* picture_ = nullptr;
     std::unique_ptr<Picture> owned_;
-    std::string accessiblePrefix_;
 };
 
 } // namespace platform

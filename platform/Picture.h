@@ -7,6 +7,8 @@
 #include <vector>
 
 class QImage;
+class QSize;
+using QRgb = unsigned int;
 
 namespace platform {
 
@@ -26,14 +28,17 @@ public:
 
     const QImage& image() const { return *image_; }
 
-    // The picture stretched nearest-neighbour to a size in device pixels, made once per size and kept
-    // while the picture lives: cells repaint on every tick of their reel, and stretching the picture
-    // on every paint was most of that cost.
-    const QImage& stretched(int width, int height, double devicePixelRatio) const;
+    // The picture stretched nearest-neighbour over a flat background, inside a one-pixel black frame
+    // if asked, at a size in device pixels: an opaque image ready to copy to the screen. Made once per
+    // size and kept while the background stays, since cells repaint on every tick of their reel and
+    // stretching and blending the picture on every paint was most of that cost.
+    const QImage& composed(const QSize& devicePixels, double devicePixelRatio, QRgb background, bool framed) const;
 
 private:
+    struct Composed;
+
     std::unique_ptr<QImage> image_;
-    mutable std::vector<std::unique_ptr<QImage>> stretched_;  // unique_ptr: references stay valid
+    mutable std::vector<std::unique_ptr<Composed>> composed_;  // unique_ptr: references stay valid
     std::string description_;
     std::uint32_t handle_;
 };
