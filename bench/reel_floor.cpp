@@ -38,7 +38,7 @@ protected:
 
 int main(int argc, char** argv)
 {
-    const int seconds = bench::intOption(argc, argv, "--seconds", DefaultSeconds);
+    const int seconds = bench::intOption(argc, argv, "seconds", DefaultSeconds);
     QApplication app(argc, argv);
     QWidget window;
     window.resize(456, 466);

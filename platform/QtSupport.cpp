@@ -27,13 +27,13 @@ Colour fromQt(const QColor& colour)
     return rgb(colour.red(), colour.green(), colour.blue());
 }
 
-QFont japaneseFont(const FontSpec& spec)
+QFont japaneseFont(const FontSpec& style)
 {
     QFont font;
     font.setFamilies(japaneseFontFamilies());
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPointSizeF(style.points);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
     return font;
 }
 

@@ -32,6 +32,6 @@ QColor toQt(Colour colour);
 Colour fromQt(const QColor& colour);
 
 // The game's Japanese Gothic font in the given size and style.
-QFont japaneseFont(const FontSpec& spec);
+QFont japaneseFont(const FontSpec& style);
 
 } // namespace platform
