@@ -62,16 +62,12 @@ void Form::Show()
 void Form::setBackColor(Colour colour)
 {
     backColor_ = colour;
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, toQt(colour));
-    client_->setPalette(palette);
+    setPaletteColour(client_, QPalette::Window, colour);
 }
 
 void Form::setForeColor(Colour colour)
 {
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::WindowText, toQt(colour));
-    client_->setPalette(palette);
+    setPaletteColour(client_, QPalette::WindowText, colour);
 }
 
 void Form::setFont(const FontSpec& font)

@@ -13,13 +13,6 @@ QLabel* label(QWidget* widget)
     return static_cast<QLabel*>(widget);
 }
 
-void setPaletteColour(QWidget* widget, QPalette::ColorRole role, Colour colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, toQt(colour));
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 Label::Label(Form& form) : Control(new QLabel(form.client()))

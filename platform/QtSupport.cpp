@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace platform {
 
@@ -25,6 +26,13 @@ QColor toQt(Colour colour)
 Colour fromQt(const QColor& colour)
 {
     return rgb(colour.red(), colour.green(), colour.blue());
+}
+
+void setPaletteColour(QWidget* widget, QPalette::ColorRole role, Colour colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, toQt(colour));
+    widget->setPalette(palette);
 }
 
 QFont japaneseFont(const FontSpec& style)

@@ -5,9 +5,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <string>
+
+class QWidget;
 
 namespace platform {
 
@@ -30,6 +33,9 @@ inline QRect toPixels(const TwipsRect& place)
 // Resolves system colours against the application palette.
 QColor toQt(Colour colour);
 Colour fromQt(const QColor& colour);
+
+// Sets one colour of a widget's own palette; its other colours stay inherited.
+void setPaletteColour(QWidget* widget, QPalette::ColorRole role, Colour colour);
 
 // The game's Japanese Gothic font in the given size and style.
 QFont japaneseFont(const FontSpec& style);
