@@ -8,6 +8,7 @@
 #include "FirstFrame.h"
 #include "Form1.h"
 #include "RepaintCounter.h"
+#include "ShownGame.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -20,7 +21,6 @@ namespace {
 constexpr int DefaultSeconds = 10;
 constexpr int MillisecondsPerSecond = 1000;
 constexpr double NanosecondsPerSecond = 1e9;
-constexpr int SettleMs = 500;  // lets start-up work (fonts, accessibility) finish before the idle phase
 constexpr int RepaintSampleMs = 3000;
 constexpr double TargetPercent = 1.5;
 constexpr double Percent = 100.0;
@@ -68,10 +68,8 @@ int main(int argc, char** argv)
     const int seconds = bench::intOption(argc, argv, "seconds", DefaultSeconds);
     platform::Application app(argc, argv);
     Form1 game;
-    game.Show();
-    if (!bench::waitForFirstFrame(game.window()))
+    if (!bench::showAndSettle(game))
         return 1;
-    bench::runEventLoopFor(SettleMs);
 
     long ticks = 0;
     for (platform::Timer* timer : {&game.Timer1, &game.Timer2, &game.Timer3})

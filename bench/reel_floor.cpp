@@ -3,6 +3,7 @@
 #include "BenchOptions.h"
 #include "CpuTime.h"
 #include "EventLoopWait.h"
+#include "ShownGame.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int DefaultSeconds = 10;
-constexpr int SettleMs = 500;
 constexpr int MillisecondsPerSecond = 1000;
 constexpr double NanosecondsPerSecond = 1e9;
 constexpr double Percent = 100.0;
@@ -51,7 +51,7 @@ int main(int argc, char** argv)
         QObject::connect(&timers[i], &QTimer::timeout, reel, [reel] { reel->update(); });
     }
     window.show();
-    bench::runEventLoopFor(SettleMs);
+    bench::runEventLoopFor(bench::SettleMs);
 
     for (QTimer& timer : timers)
         timer.start();

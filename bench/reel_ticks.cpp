@@ -6,6 +6,7 @@
 #include "FirstFrame.h"
 #include "Form1.h"
 #include "IntervalRecorder.h"
+#include "ShownGame.h"
 #include "Statistics.h"
 
 #include <QGuiApplication>
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int DefaultSeconds = 10;
 constexpr int MillisecondsPerSecond = 1000;
-constexpr int SettleMs = 500;
 constexpr double MeanTargetMs = 0.5;
 constexpr double WorstTargetMs = 5.0;
 constexpr int ReelCount = 3;
@@ -61,10 +61,8 @@ int main(int argc, char** argv)
     const int seconds = bench::intOption(argc, argv, "seconds", DefaultSeconds);
     platform::Application app(argc, argv);
     Form1 game;
-    game.Show();
-    if (!bench::waitForFirstFrame(game.window()))
+    if (!bench::showAndSettle(game))
         return 1;
-    bench::runEventLoopFor(SettleMs);
 
     Recorders recorders{std::make_unique<bench::IntervalRecorder>(game.Timer1.clock()),
                         std::make_unique<bench::IntervalRecorder>(game.Timer2.clock()),

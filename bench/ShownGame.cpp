@@ -1,0 +1,20 @@
+#include "ShownGame.h"
+
+#include "EventLoopWait.h"
+#include "FirstFrame.h"
+#include "Form1.h"
+
+#include <QMainWindow>
+
+namespace bench {
+
+bool showAndSettle(Form1& game)
+{
+    game.Show();
+    if (!waitForFirstFrame(game.window()))
+        return false;
+    runEventLoopFor(SettleMs);
+    return true;
+}
+
+} // namespace bench
