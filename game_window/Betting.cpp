@@ -31,13 +31,13 @@ void Form1::Command1_Click()
 void Form1::StartSpin()
 {
     if (betShown() == 0 && !spinning) {
-        if (platform::messageBox("手持ちはありますか?", ButtonsYesNo, "確認メッセージ!!") == AnswerNo) {
-            if (platform::messageBox("ゲームを終了してもよいですか？", ButtonsYesNo, "確認メッセージ!!") ==
+        if (platform::messageBox(*this, "手持ちはありますか?", ButtonsYesNo, "確認メッセージ!!") == AnswerNo) {
+            if (platform::messageBox(*this, "ゲームを終了してもよいですか？", ButtonsYesNo, "確認メッセージ!!") ==
                 AnswerYes)
                 platform::endProgram();
             return;
         }
-        platform::messageBox("賭けてからスタートしてください。", ButtonsOk, "確認メッセージ");
+        platform::messageBox(*this, "賭けてからスタートしてください。", ButtonsOk, "確認メッセージ");
         return;
     }
     Label2.setVisible(false);

@@ -93,6 +93,9 @@ public:
     // The how-to-play window, once opened.
     Form2* helpWindow() const { return form2_.get(); }
 
+    // A line of the pay table: its bet, cells, text, payout, luck points and lamps.
+    struct PayLine;
+
 protected:
     void Load() override;
 
@@ -112,7 +115,8 @@ private:
     double betShown() const;
     void writeBet();
     bool sameSymbol(const platform::Image& a, const platform::Image& b) const;
-    void payLine(const char* text, int multiplier, int luckPoints, int firstLamp, int lastLamp, int step);
+    bool lineMatches(const PayLine& line) const;
+    void payLine(const PayLine& line);
     void showConsolation();
 
     std::unique_ptr<Form2> form2_;

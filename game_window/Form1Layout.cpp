@@ -21,8 +21,7 @@ constexpr platform::Colour Cyan = platform::rgb(0x00, 0xFF, 0xFF);
 constexpr bool Bold = true;
 constexpr bool Italic = true;
 
-const char* const SymbolPictures[4] = {":/resources/bear.gif", ":/resources/chick.gif",
-                                       ":/resources/penguin.gif", ":/resources/pig.gif"};
+const char* const SymbolPictures[4] = {"bear.gif", "chick.gif", "penguin.gif", "pig.gif"};
 const char* const SymbolNames[4] = {"くま", "ひよこ", "ペンギン", "ぶた"};
 const char* const RowNames[3] = {"上", "中", "下"};
 
@@ -90,7 +89,7 @@ void Form1::buildLayout()
     setBackColor(LightGrey);
     setForeColor(Yellow);
     setFont({9, !Bold, Italic});
-    setIcon(":/resources/sun.ico");
+    setIcon("sun.ico");
     placeClientOnScreen(ScreenLeft, ScreenTop);
 
     for (const ButtonRow& row : Buttons) {

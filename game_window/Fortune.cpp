@@ -14,7 +14,7 @@ void Form1::score_Click()
             Label3.setCaption("大吉!いい事あるぞ。");
         Label3.setVisible(true);
     } else {
-        platform::messageBox("まだ結果は出せません。", platform::ButtonsOk, "エラーメッセージ");
+        platform::messageBox(*this, "まだ結果は出せません。", platform::ButtonsOk, "エラーメッセージ");
         Label3.setVisible(false);
     }
 }

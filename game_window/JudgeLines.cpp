@@ -5,6 +5,7 @@
 #include "Picture.h"
 #include "RandomSource.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -28,9 +29,49 @@ std::uint32_t handleOf(const platform::Image& cell)
 
 } // namespace
 
+// A cell by its reel's control array and its index there.
+struct CellOf {
+    std::array<platform::Image, 3> Form1::*reel;
+    int index;
+};
+
+struct Form1::PayLine {
+    double bet;
+    CellOf cells[3];  // the middle one is always on reel 2
+    const char* text;
+    int multiplier;
+    int luckPoints;
+    int firstLamp;
+    int lastLamp;
+    int lampStep;
+};
+
+namespace {
+
+// The six line tests in the order they run; the first that passes wins.
+const Form1::PayLine PayTable[] = {
+    // bet  first cell           middle cell          last cell            text  ×  luck  lamps: first, last, step
+    {1, {{&Form1::Image1, 1}, {&Form1::Image3, 2}, {&Form1::Image4, 1}}, "なかよこOK　得点BET*2=2", 2, 3, 3, 5, 1},
+    {2, {{&Form1::Image1, 2}, {&Form1::Image3, 0}, {&Form1::Image4, 0}}, "うえよこok　得点BET*3=6", 3, 2, 0, 2, 1},
+    {2, {{&Form1::Image1, 0}, {&Form1::Image3, 1}, {&Form1::Image4, 2}}, "したよこok　得点BET*3=6", 3, 2, 6, 8, 1},
+    {3, {{&Form1::Image1, 2}, {&Form1::Image3, 2}, {&Form1::Image4, 2}}, "ひだりななめOK　得点BET*3=9", 3, 1, 0, 8, 4},
+    {3, {{&Form1::Image4, 0}, {&Form1::Image3, 2}, {&Form1::Image1, 0}}, "みぎななめok　得点BET*3=9", 3, 1, 2, 6, 2},
+    {3, {{&Form1::Image1, 1}, {&Form1::Image3, 2}, {&Form1::Image4, 1}}, "なかよこok　得点BET*3=9", 3, 1, 3, 5, 1},
+};
+
+} // namespace
+
 bool Form1::sameSymbol(const platform::Image& a, const platform::Image& b) const
 {
     return handleOf(a) == handleOf(b);
+}
+
+bool Form1::lineMatches(const PayLine& line) const
+{
+    const platform::Image& first = (this->*line.cells[0].reel)[line.cells[0].index];
+    const platform::Image& middle = (this->*line.cells[1].reel)[line.cells[1].index];
+    const platform::Image& last = (this->*line.cells[2].reel)[line.cells[2].index];
+    return sameSymbol(first, middle) && sameSymbol(middle, last);
 }
 
 void Form1::JudgeLines()
@@ -39,22 +80,14 @@ void Form1::JudgeLines()
         msgs[i] = Consolations[i];
 
     const double bet = betShown();
-    auto line = [this](const platform::Image& first, const platform::Image& middle, const platform::Image& last) {
-        return sameSymbol(first, middle) && sameSymbol(middle, last);
-    };
-
-    if (bet == 1 && line(Image1[1], Image3[2], Image4[1]))
-        payLine("なかよこOK　得点BET*2=2", 2, 3, 3, 5, 1);
-    else if (bet == 2 && line(Image1[2], Image3[0], Image4[0]))
-        payLine("うえよこok　得点BET*3=6", 3, 2, 0, 2, 1);
-    else if (bet == 2 && line(Image1[0], Image3[1], Image4[2]))
-        payLine("したよこok　得点BET*3=6", 3, 2, 6, 8, 1);
-    else if (bet == 3 && line(Image1[2], Image3[2], Image4[2]))
-        payLine("ひだりななめOK　得点BET*3=9", 3, 1, 0, 8, 4);
-    else if (bet == 3 && line(Image4[0], Image3[2], Image1[0]))
-        payLine("みぎななめok　得点BET*3=9", 3, 1, 2, 6, 2);
-    else if (bet == 3 && line(Image1[1], Image3[2], Image4[1]))
-        payLine("なかよこok　得点BET*3=9", 3, 1, 3, 5, 1);
+    const PayLine* win = nullptr;
+    for (const PayLine& line : PayTable)
+        if (bet == line.bet && lineMatches(line)) {
+            win = &line;
+            break;
+        }
+    if (win)
+        payLine(*win);
     else
         showConsolation();
 
@@ -62,13 +95,13 @@ void Form1::JudgeLines()
     betcount = 0;
 }
 
-void Form1::payLine(const char* text, int multiplier, int luckPoints, int firstLamp, int lastLamp, int step)
+void Form1::payLine(const PayLine& line)
 {
-    Label2.setCaption(text);
-    const std::int16_t payout = std::int16_t(betcount * multiplier);
+    Label2.setCaption(line.text);
+    const std::int16_t payout = std::int16_t(betcount * line.multiplier);
     writeCoinBalance(coinBalance() + payout);
-    luck = addLuck(luck, luckPoints);
-    for (int i = firstLamp; i <= lastLamp; i += step)
+    luck = addLuck(luck, line.luckPoints);
+    for (int i = line.firstLamp; i <= line.lastLamp; i += line.lampStep)
         Shape1[i].setVisible(true);
 }
 

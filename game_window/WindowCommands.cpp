@@ -13,7 +13,7 @@ void Form1::color_Click()
 
 void Form1::version_Click()
 {
-    platform::messageBox("スロットマシーン、 by velko2", platform::ButtonsOk);
+    platform::messageBox(*this, "スロットマシーン、 by velko2", platform::ButtonsOk);
 }
 
 void Form1::fend_Click()

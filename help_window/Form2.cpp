@@ -10,7 +10,7 @@ const char* const CrLf = "\r\n";
 
 Form2::Form2() : platform::Form("あそびかた", ClientWidth, ClientHeight)
 {
-    setIcon(":/resources/sun.ico");
+    setIcon("sun.ico");
     RichTextBox1.place({120, 120, 6375, 5415});
     RichTextBox1.setFont({9.75, true, false});
     RichTextBox1.setText("RichTextBox1");

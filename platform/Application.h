@@ -1,30 +1,28 @@
-// The application object: sets up fonts, translations and the title, then runs the event loop.
+// The application: set up before the first window, then the event loop until the program ends.
 #pragma once
 
 #include <memory>
 
-class QApplication;
-class QLocale;
-
 namespace platform {
 
-// What every process of the game needs before its first window: the program itself and the tests.
-void configureApplication();
-
-// Qt's own dialogs (Yes, No, the colour chooser) speak the user's language, as the desktop's do;
-// the game's texts stay as they are. False when Qt has no translation for the locale.
-bool loadQtTranslations(const QLocale& locale);
+// The toolkit's own application object. Each backend defines it.
+struct NativeApplication;
 
 class Application {
 public:
     Application(int& argc, char** argv);
     ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     // Runs the event loop until the program ends; returns the exit code.
     int run();
 
 private:
-    std::unique_ptr<QApplication> app_;
+    std::unique_ptr<NativeApplication> native_;
 };
+
+// Lets the event loop run for the given time, timers, painting and all. Tests wait through this.
+void processEventsFor(int milliseconds);
 
 } // namespace platform

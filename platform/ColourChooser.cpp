@@ -5,14 +5,12 @@
 
 namespace platform {
 
-std::optional<Colour> chooseColour(Colour initial);
-
 ColourChooser::ColourChooser(Form& owner) : owner_(owner) {}
 
 void ColourChooser::ShowColor()
 {
     const Colour current = owner_.BackColor();
-    color_ = chooseColour(current).value_or(current);
+    color_ = chooseColour(owner_, current).value_or(current);
 }
 
 } // namespace platform

@@ -12,7 +12,6 @@ class CommandButton : public Control {
 public:
     explicit CommandButton(Form& form);
 
-    std::string Caption() const;
     void setCaption(const std::string& caption);
     void setFont(const FontSpec& font);
 

@@ -3,13 +3,13 @@
 
 #include "Units.h"
 
+#include <memory>
 #include <string>
-
-class QWidget;
 
 namespace platform {
 
-class Form;
+// The toolkit's own object behind a control. Each backend defines it; the game never looks inside.
+struct NativeControl;
 
 class Control {
 public:
@@ -25,19 +25,18 @@ public:
     // Brings the control in front of its siblings; the layout calls this back to front.
     void bringToFront();
 
-    std::string accessibleName() const;
     void setAccessibleName(const std::string& name);
     // What the control is for, read after its name.
     void setAccessibleDescription(const std::string& description);
 
-    // The Qt widget behind the control, for the layer itself and for tests.
-    QWidget* widget() const { return widget_; }
+    // For the backend and for the backend's own tests.
+    NativeControl& native() const { return *native_; }
 
 protected:
-    explicit Control(QWidget* widget);
+    explicit Control(std::unique_ptr<NativeControl> native);
 
 private:
-    QWidget* widget_;
+    std::unique_ptr<NativeControl> native_;
 };
 
 } // namespace platform

@@ -6,13 +6,6 @@
 namespace platform {
 namespace {
 
-template <typename Number> std::string shortest(Number value)
-{
-    char digits[64];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    return std::string(digits, result.ptr);
-}
-
 const char* skipBlanks(const std::string& text)
 {
     const char* first = text.c_str();
@@ -39,19 +32,18 @@ std::int32_t parseInt32(const std::string& text)
     return value;
 }
 
+// Fixed notation, shortest digits that read back to the same value; the largest double has
+// 309 digits before the point.
 std::string formatNumber(double value)
 {
-    return shortest(value);
-}
-
-std::string formatSingle(float value)
-{
-    return shortest(value);
+    char digits[400];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    return std::string(digits, result.ptr);
 }
 
 std::string formatInt16(std::int16_t value)
 {
-    return shortest(int(value));
+    return std::to_string(int(value));
 }
 
 double integerPart(double value)

@@ -10,9 +10,9 @@ namespace platform {
 double parseDouble(const std::string& text);
 std::int32_t parseInt32(const std::string& text);
 
-// Whole numbers come out as bare digits: no blank, no plus sign, no decimal point.
+// Plain decimal digits, however large: no blank, no plus sign, no exponent, and no decimal point
+// for a whole number.
 std::string formatNumber(double value);
-std::string formatSingle(float value);
 std::string formatInt16(std::int16_t value);
 
 // The integer part, rounding towards minus infinity.

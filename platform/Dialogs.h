@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Form;
+
 // Button sets and answers as the game's code numbers them.
 constexpr int ButtonsOk = 0;
 constexpr int ButtonsYesNo = 4;
@@ -18,14 +20,19 @@ constexpr int AnswerNo = 7;
 // The title a box carries when the game gives none.
 constexpr const char* ApplicationTitle = "Rotamo";
 
-// Modal; the first button is the default; no icon. Returns AnswerOk, AnswerYes or AnswerNo.
-int messageBox(const std::string& prompt, int buttons, const std::string& title = {});
-
 struct MessageBoxRequest {
+    const Form* owner;  // the window that asks; the box sits on it
     std::string prompt;
     int buttons;
     std::string title;  // already the application title when the game gave none
 };
+
+// Modal, on the owner; the first button is the default; no icon. A Yes/No box is answered by its
+// buttons only: it cannot be cancelled. Returns AnswerOk, AnswerYes or AnswerNo.
+int messageBox(const Form& owner, const std::string& prompt, int buttons, const std::string& title = {});
+
+// Modal, on the owner, opening on the initial colour. The colour chosen, or nothing for a cancel.
+std::optional<Colour> chooseColour(const Form& owner, Colour initial);
 
 // Answers dialogs in place of a person. The program itself never installs one.
 class DialogResponder {
@@ -38,6 +45,5 @@ public:
 
 // Null restores the real dialogs.
 void setDialogResponder(DialogResponder* responder);
-DialogResponder* dialogResponder();
 
 } // namespace platform

@@ -7,6 +7,7 @@ namespace platform {
 
 using Handler = std::function<void()>;
 
+// Runs the handler unless the program has ended or there is none.
 void raiseEvent(const Handler& handler);
 
 } // namespace platform

@@ -8,13 +8,12 @@
 #include <memory>
 #include <string>
 
-class QMainWindow;
-class QWidget;
-
 namespace platform {
 
 class Control;
-class FormWindow;
+
+// The toolkit's own window behind a form. Each backend defines it.
+struct NativeForm;
 
 class Form {
 public:
@@ -23,18 +22,21 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    // Loads the form first if it is not loaded (raising Load), then shows it modeless and in front.
+    // Loads the form first if it is not loaded (raising Load), then shows it modeless, restored
+    // and in front.
     void Show();
     bool isLoaded() const { return loaded_; }
+    bool isShown() const;
 
     Colour BackColor() const { return backColor_; }
     void setBackColor(Colour colour);
     void setForeColor(Colour colour);
     void setFont(const FontSpec& font);
-    void setIcon(const std::string& resourcePath);
-    std::string caption() const;
+    // One of the program's embedded icons ("sun.ico").
+    void setIcon(const std::string& resourceName);
 
-    // Where the client area's top-left corner goes on the screen; without it the system decides.
+    // Where the client area's top-left corner goes on the screen; without it the system decides,
+    // each time the window is made anew.
     void placeClientOnScreen(int leftTwips, int topTwips);
 
     // The keyboard focus moves through these controls in this order.
@@ -43,25 +45,26 @@ public:
     // Runs after the user closed the window by its close box; the form is then unloaded.
     void setCloseHandler(Handler handler);
 
-    QWidget* client() const;
-    QMainWindow* window() const;
+    // Closes the window as its close box does. Tests use it in place of a click on the title bar.
+    void closeAsUser();
+
+    // For the backend and for the backend's own tests.
+    NativeForm& native() const { return *native_; }
 
 protected:
     virtual void Load() {}
 
 private:
-    friend class FormWindow;
+    void showWindow();
     void closedByUser();
-    void moveToScreenPlace();
 
-    std::unique_ptr<FormWindow> window_;
-    QWidget* client_;
+    std::unique_ptr<NativeForm> native_;
     Colour backColor_;
     bool loaded_ = false;
-    bool hasScreenPlace_ = false;
-    int screenLeftTwips_ = 0;
-    int screenTopTwips_ = 0;
     Handler closeHandler_;
 };
+
+// How many windows with this caption the user can see now: counted from the real windows.
+int shownWindowCount(const std::string& caption);
 
 } // namespace platform

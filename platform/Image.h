@@ -19,8 +19,8 @@ public:
     const Picture* picture() const { return picture_; }
     void setPicture(const Picture* picture);
 
-    // Loads a picture that this image owns and shows.
-    void loadPicture(const std::string& resourcePath, const std::string& description);
+    // Loads one of the program's embedded pictures ("bear.gif"), owned and shown by this image.
+    void loadPicture(const std::string& resourceName, const std::string& description);
 
     void setFramed(bool framed);
 

@@ -11,7 +11,7 @@ class Label : public Control {
 public:
     explicit Label(Form& form);
 
-    std::string Caption() const;
+    std::string Caption() const { return caption_; }
     void setCaption(const std::string& caption);
 
     void setFont(const FontSpec& font);
@@ -22,7 +22,7 @@ public:
     void setAutoSize(bool autoSize);
 
 private:
-    void fitToCaption();
+    std::string caption_;
     bool autoSize_ = false;
 };
 

@@ -3,14 +3,15 @@
 
 #include "Events.h"
 
+#include <memory>
 #include <string>
-
-class QAction;
-class QMenu;
 
 namespace platform {
 
 class Form;
+
+// The toolkit's own menu entry behind a menu item. Each backend defines it.
+struct NativeMenuItem;
 
 class MenuItem {
 public:
@@ -20,12 +21,11 @@ public:
     MenuItem(Form& form, const std::string& caption);
     // An entry of the parent menu; the caption "-" makes a separator line.
     MenuItem(MenuItem& parent, const std::string& caption, Kind kind = Command);
+    ~MenuItem();
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;
 
-    std::string Caption() const;
-
-    bool Checked() const;
+    bool Checked() const { return checked_; }
     void setChecked(bool checked);
 
     void setClickHandler(Handler handler);
@@ -33,14 +33,12 @@ public:
     // Chooses the item as the user would.
     void click();
 
-    QAction* action() const { return action_; }
-    QMenu* menu() const { return menu_; }
+    // For the backend and for the backend's own tests.
+    NativeMenuItem& native() const { return *native_; }
 
 private:
-    void connectClick();
-
-    QAction* action_ = nullptr;
-    QMenu* menu_ = nullptr;
+    std::unique_ptr<NativeMenuItem> native_;
+    bool checked_ = false;
     Handler clickHandler_;
 };
 

@@ -2,21 +2,24 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-class QImage;
-class QSize;
-using QRgb = unsigned int;
-
 namespace platform {
+
+// Pixels row by row from the top left, each 0xAARRGGBB with straight (not premultiplied) alpha.
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+};
 
 class Picture {
 public:
     // Fails loudly: a picture missing from the executable is a build fault.
-    Picture(const std::string& resourcePath, std::string description);
-    ~Picture();
+    Picture(const std::string& resourceName, std::string description);
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
@@ -26,19 +29,11 @@ public:
     // What the picture shows, in words, for screen readers.
     const std::string& description() const { return description_; }
 
-    const QImage& image() const { return *image_; }
-
-    // The picture stretched nearest-neighbour over a flat background, inside a one-pixel black frame
-    // if asked, at a size in device pixels: an opaque image ready to copy to the screen. Made once per
-    // size and kept while the background stays, since cells repaint on every tick of their reel and
-    // stretching and blending the picture on every paint was most of that cost.
-    const QImage& composed(const QSize& devicePixels, double devicePixelRatio, QRgb background, bool framed) const;
+    // The picture as the system decoded it.
+    const PixelImage& pixels() const { return pixels_; }
 
 private:
-    struct Composed;
-
-    std::unique_ptr<QImage> image_;
-    mutable std::vector<std::unique_ptr<Composed>> composed_;  // unique_ptr: references stay valid
+    PixelImage pixels_;
     std::string description_;
     std::uint32_t handle_;
 };

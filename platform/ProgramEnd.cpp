@@ -1,9 +1,6 @@
 #include "ProgramEnd.h"
 
-#include "Events.h"
-
-#include <QApplication>
-#include <QWidget>
+#include "Backend.h"
 
 namespace platform {
 namespace {
@@ -11,24 +8,17 @@ namespace {
 bool ended = false;
 std::function<void()> testEnder;
 
-void endForReal()
-{
-    ended = true;
-    // Hide every window now: the event loop may still hand out what it already holds,
-    // but raiseEvent refuses it, and the user sees the program gone at once.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        window->hide();
-    QCoreApplication::exit(0);
-}
-
 } // namespace
 
 void endProgram()
 {
-    if (testEnder)
+    if (testEnder) {
         testEnder();
-    else
-        endForReal();
+        return;
+    }
+    // From here raiseEvent refuses every handler, so whatever the event loop still holds runs nothing.
+    ended = true;
+    backend::endAtOnce();
 }
 
 bool programHasEnded()
@@ -39,12 +29,6 @@ bool programHasEnded()
 void setProgramEnder(std::function<void()> ender)
 {
     testEnder = std::move(ender);
-}
-
-void raiseEvent(const Handler& handler)
-{
-    if (!ended && handler)
-        handler();
 }
 
 } // namespace platform

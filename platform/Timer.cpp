@@ -1,15 +1,10 @@
 #include "Timer.h"
 
-#include <QTimer>
+#include "Backend.h"
 
 namespace platform {
 
-Timer::Timer(Form&) : clock_(std::make_unique<QTimer>())
-{
-    // The reels' rhythm is the game: a coarse timer would let them drift by several milliseconds.
-    clock_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(clock_.get(), &QTimer::timeout, clock_.get(), [this] { tick(); });
-}
+Timer::Timer(Form&) : clock_(backend::makeClock([this] { tick(); })) {}
 
 Timer::~Timer() = default;
 
@@ -18,7 +13,7 @@ void Timer::setEnabled(bool enabled)
     enabled_ = enabled;
     if (!enabled)
         clock_->stop();
-    else if (!clock_->isActive() && interval_ > 0)
+    else if (!clock_->isRunning() && interval_ > 0)
         clock_->start(interval_);
 }
 
@@ -27,9 +22,13 @@ void Timer::setInterval(int milliseconds)
     if (interval_ == milliseconds)
         return;
     interval_ = milliseconds;
-    clock_->setInterval(milliseconds);
-    if (enabled_ && !clock_->isActive() && milliseconds > 0)
-        clock_->start();
+    if (!enabled_)
+        return;
+    // An interval of 0 gives no ticks at all.
+    if (milliseconds > 0)
+        clock_->start(milliseconds);
+    else
+        clock_->stop();
 }
 
 void Timer::setTickHandler(Handler handler)
@@ -41,6 +40,16 @@ void Timer::tick()
 {
     if (enabled_)
         raiseEvent(tickHandler_);
+}
+
+bool Timer::clockRunning() const
+{
+    return clock_->isRunning();
+}
+
+int Timer::clockInterval() const
+{
+    return clock_->interval();
 }
 
 } // namespace platform

@@ -5,10 +5,9 @@
 
 #include <memory>
 
-class QTimer;
-
 namespace platform {
 
+class Clock;
 class Form;
 
 class Timer {
@@ -31,10 +30,12 @@ public:
     // Delivers one tick as the clock would: nothing while disabled. Tests drive time through this.
     void tick();
 
-    QTimer* clock() const { return clock_.get(); }
+    // The real clock behind the timer, as tests see it: running, and at which interval.
+    bool clockRunning() const;
+    int clockInterval() const;
 
 private:
-    std::unique_ptr<QTimer> clock_;
+    std::unique_ptr<Clock> clock_;
     bool enabled_ = false;
     int interval_ = 0;
     Handler tickHandler_;

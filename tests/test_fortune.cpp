@@ -1,51 +1,37 @@
 // The score command: luck points read as a fortune, and refused while no result shows.
 #include "Form1.h"
-#include "GameTestMain.h"
 #include "GameTestSupport.h"
 
-#include <QtTest>
+#include <doctest.h>
 
-class FortuneTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void thresholds_data()
-    {
-        QTest::addColumn<int>("luck");
-        QTest::addColumn<QString>("fortune");
-        QTest::newRow("0") << 0 << "凶!家で静かにしてなさい。";
-        QTest::newRow("1") << 1 << "凶!家で静かにしてなさい。";
-        QTest::newRow("2") << 2 << "吉!普段どおりの一日。";
-        QTest::newRow("3") << 3 << "吉!普段どおりの一日。";
-        QTest::newRow("4") << 4 << "大吉!いい事あるぞ。";
-        QTest::newRow("32767") << 32767 << "大吉!いい事あるぞ。";
-    }
-
-    void thresholds()
-    {
-        QFETCH(int, luck);
-        QFETCH(QString, fortune);
+TEST_CASE("the fortune follows the luck points")
+{
+    struct Row {
+        int luck;
+        const char* fortune;
+    };
+    const Row rows[] = {
+        {0, "凶!家で静かにしてなさい。"}, {1, "凶!家で静かにしてなさい。"}, {2, "吉!普段どおりの一日。"},
+        {3, "吉!普段どおりの一日。"},     {4, "大吉!いい事あるぞ。"},       {32767, "大吉!いい事あるぞ。"},
+    };
+    for (const Row& row : rows) {
+        CAPTURE(row.luck);
         testing::ScriptedDialogs dialogs;
         Form1 game;
         game.Show();
         testing::playStartUpWin(game);
-        game.luck = std::int16_t(luck);
+        game.luck = std::int16_t(row.luck);
         game.score.click();
-        QCOMPARE(game.Label3.Caption(), fortune.toStdString());
-        QVERIFY(game.Label3.Visible());
-        QVERIFY(dialogs.boxes.empty());
+        CHECK(game.Label3.Caption() == row.fortune);
+        CHECK(game.Label3.Visible());
+        CHECK(dialogs.boxes.empty());
     }
+}
 
-    void refusedWhileNoResultShows_data()
-    {
-        QTest::addColumn<bool>("duringSpin");
-        QTest::newRow("right after start-up") << false;
-        QTest::newRow("while the reels turn") << true;
-    }
-
-    void refusedWhileNoResultShows()
-    {
-        QFETCH(bool, duringSpin);
+TEST_CASE("the score command is refused while no result shows")
+{
+    for (const bool duringSpin : {false, true}) {
+        CAPTURE(duringSpin);
         testing::ScriptedDialogs dialogs;
         dialogs.answers = {platform::AnswerOk};
         Form1 game;
@@ -57,37 +43,34 @@ private slots:
             game.Command1.click();
         }
         game.score.click();
-        QCOMPARE(dialogs.boxes.size(), std::size_t(1));
-        QCOMPARE(dialogs.boxes[0].prompt, std::string("まだ結果は出せません。"));
-        QCOMPARE(dialogs.boxes[0].title, std::string("エラーメッセージ"));
-        QCOMPARE(dialogs.boxes[0].buttons, platform::ButtonsOk);
-        QVERIFY(!game.Label3.Visible());
-        QCOMPARE(game.spinning, duringSpin);
-        QCOMPARE(game.Timer1.Enabled(), duringSpin);
+        REQUIRE(dialogs.boxes.size() == 1);
+        CHECK(dialogs.boxes[0].prompt == "まだ結果は出せません。");
+        CHECK(dialogs.boxes[0].title == "エラーメッセージ");
+        CHECK(dialogs.boxes[0].buttons == platform::ButtonsOk);
+        CHECK(dialogs.boxes[0].owner == &game);
+        CHECK(!game.Label3.Visible());
+        CHECK(game.spinning == duringSpin);
+        CHECK(game.Timer1.Enabled() == duringSpin);
     }
+}
 
-    // With no ticks the start-up grid stays, so every spin wins the left diagonal again: one point each.
-    void readingsNeverGetWorseAndSurviveBet()
-    {
-        testing::ScriptedDialogs dialogs;
-        Form1 game;
-        game.Show();
-        QStringList readings;
-        for (int spin = 0; spin < 4; ++spin) {
-            testing::playStartUpWin(game);
-            game.score.click();
-            game.score.click();
-            readings << QString::fromStdString(game.Label3.Caption());
-            game.Command5.click();
-            game.score.click();
-            QCOMPARE(QString::fromStdString(game.Label3.Caption()), readings.last());
-        }
-        QCOMPARE(readings, (QStringList{"凶!家で静かにしてなさい。", "吉!普段どおりの一日。",
-                                        "吉!普段どおりの一日。", "大吉!いい事あるぞ。"}));
-        QVERIFY(dialogs.boxes.empty());
+// With no ticks the start-up grid stays, so every spin wins the left diagonal again: one point each.
+TEST_CASE("readings never get worse and survive BET")
+{
+    testing::ScriptedDialogs dialogs;
+    Form1 game;
+    game.Show();
+    std::vector<std::string> readings;
+    for (int spin = 0; spin < 4; ++spin) {
+        testing::playStartUpWin(game);
+        game.score.click();
+        game.score.click();
+        readings.push_back(game.Label3.Caption());
+        game.Command5.click();
+        game.score.click();
+        CHECK(game.Label3.Caption() == readings.back());
     }
-};
-
-GAME_TEST_MAIN(FortuneTest)
-
-#include "test_fortune.moc"
+    CHECK(readings == std::vector<std::string>{"凶!家で静かにしてなさい。", "吉!普段どおりの一日。",
+                                               "吉!普段どおりの一日。", "大吉!いい事あるぞ。"});
+    CHECK(dialogs.boxes.empty());
+}

@@ -1,6 +1,6 @@
 #include "RichTextBox.h"
 
-#include "Form.h"
+#include "QtNative.h"
 #include "QtSupport.h"
 
 #include <QTextEdit>
@@ -8,22 +8,22 @@
 namespace platform {
 namespace {
 
-QTextEdit* box(QWidget* widget)
+QTextEdit* box(const Control& control)
 {
-    return static_cast<QTextEdit*>(widget);
+    return static_cast<QTextEdit*>(widgetOf(control));
 }
 
 } // namespace
 
-RichTextBox::RichTextBox(Form& form) : Control(new QTextEdit(form.client()))
+RichTextBox::RichTextBox(Form& form) : Control(std::make_unique<NativeControl>(new QTextEdit(clientOf(form))))
 {
-    box(widget())->setAcceptRichText(false);
+    box(*this)->setAcceptRichText(false);
 }
 
 // Qt keeps lines as paragraphs and reads them back with LF; the game's texts use CR LF.
 std::string RichTextBox::Text() const
 {
-    QString text = box(widget())->toPlainText();
+    QString text = box(*this)->toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return fromQt(text);
 }
@@ -32,17 +32,17 @@ void RichTextBox::setText(const std::string& text)
 {
     QString plain = toQt(text);
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    box(widget())->setPlainText(plain);
+    box(*this)->setPlainText(plain);
 }
 
 void RichTextBox::setFont(const FontSpec& font)
 {
-    widget()->setFont(japaneseFont(font));
+    box(*this)->setFont(japaneseFont(font));
 }
 
 void RichTextBox::setReadOnly(bool readOnly)
 {
-    box(widget())->setReadOnly(readOnly);
+    box(*this)->setReadOnly(readOnly);
 }
 
 } // namespace platform

@@ -35,14 +35,19 @@ void setPaletteColour(QWidget* widget, QPalette::ColorRole role, Colour colour)
     widget->setPalette(palette);
 }
 
-QFont japaneseFont(const FontSpec& style)
+QFont japaneseFont(const FontSpec& spec)
 {
     QFont font;
-    font.setFamilies(japaneseFontFamilies());
-    font.setPointSizeF(style.points);
-    font.setBold(style.bold);
-    font.setItalic(style.italic);
+    font.setFamilies(japaneseFontFamilyList());
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
     return font;
+}
+
+QString resourcePath(const std::string& resourceName)
+{
+    return QStringLiteral(":/resources/") + toQt(resourceName);
 }
 
 } // namespace platform

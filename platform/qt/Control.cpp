@@ -1,54 +1,47 @@
 #include "Control.h"
 
+#include "QtNative.h"
 #include "QtSupport.h"
 
 #include <QWidget>
 
 namespace platform {
 
-Control::Control(QWidget* widget) : widget_(widget) {}
+Control::Control(std::unique_ptr<NativeControl> native) : native_(std::move(native)) {}
 
-Control::~Control()
-{
-    delete widget_;
-}
+Control::~Control() = default;
 
 void Control::place(const TwipsRect& twips)
 {
-    widget_->setGeometry(toPixels(twips));
+    native_->widget->setGeometry(toPixels(twips));
 }
 
 // isHidden, not isVisible: a control keeps its own setting while its window is not shown yet.
 bool Control::Visible() const
 {
-    return !widget_->isHidden();
+    return !native_->widget->isHidden();
 }
 
 void Control::setVisible(bool visible)
 {
-    widget_->setVisible(visible);
+    native_->widget->setVisible(visible);
 }
 
 void Control::bringToFront()
 {
-    widget_->raise();
-}
-
-std::string Control::accessibleName() const
-{
-    return fromQt(widget_->accessibleName());
+    native_->widget->raise();
 }
 
 void Control::setAccessibleName(const std::string& name)
 {
     const QString text = toQt(name);
-    if (widget_->accessibleName() != text)
-        widget_->setAccessibleName(text);
+    if (native_->widget->accessibleName() != text)
+        native_->widget->setAccessibleName(text);
 }
 
 void Control::setAccessibleDescription(const std::string& description)
 {
-    widget_->setAccessibleDescription(toQt(description));
+    native_->widget->setAccessibleDescription(toQt(description));
 }
 
 } // namespace platform

@@ -1,4 +1,4 @@
-// Translations between the layer's plain types and Qt's; used inside platform/ only.
+// Translations between the layer's plain types and Qt's; used inside the Qt backend only.
 #pragma once
 
 #include "Units.h"
@@ -38,6 +38,9 @@ Colour fromQt(const QColor& colour);
 void setPaletteColour(QWidget* widget, QPalette::ColorRole role, Colour colour);
 
 // The game's Japanese Gothic font in the given size and style.
-QFont japaneseFont(const FontSpec& style);
+QFont japaneseFont(const FontSpec& spec);
+
+// Where the program's embedded pictures and icons are in Qt's resource system.
+QString resourcePath(const std::string& resourceName);
 
 } // namespace platform

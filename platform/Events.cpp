@@ -1,0 +1,13 @@
+#include "Events.h"
+
+#include "ProgramEnd.h"
+
+namespace platform {
+
+void raiseEvent(const Handler& handler)
+{
+    if (!programHasEnded() && handler)
+        handler();
+}
+
+} // namespace platform

@@ -1,0 +1,154 @@
+#include "Form.h"
+
+#include "QtNative.h"
+#include "QtSupport.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace platform {
+namespace {
+
+std::unique_ptr<FormWindow> makeWindow(std::function<void()> closedByUser)
+{
+    return std::make_unique<FormWindow>(std::move(closedByUser));
+}
+
+// The layout is fixed, so the window neither grows nor shrinks.
+void fixSize(QMainWindow& window)
+{
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// A new window in place of a closed one: the system places it afresh, and the client area,
+// the menu bar, caption and icon move over.
+void renewWindow(NativeForm& native, std::function<void()> closedByUser)
+{
+    std::unique_ptr<FormWindow> old = std::move(native.window);
+    native.window = makeWindow(std::move(closedByUser));
+    native.window->setWindowTitle(old->windowTitle());
+    native.window->setWindowIcon(old->windowIcon());
+    if (QWidget* bar = old->menuWidget())
+        native.window->setMenuWidget(bar);
+    native.window->setCentralWidget(old->takeCentralWidget());
+    fixSize(*native.window);
+    // The old window is still inside its own close event.
+    old.release()->deleteLater();
+}
+
+// The place is the client area's, below the menu bar; Qt places the window's top, above it.
+void moveToScreenPlace(const NativeForm& native)
+{
+    QMainWindow& window = *native.window;
+    window.ensurePolished();
+    window.adjustSize();
+    const int menuHeight = window.menuWidget() ? window.menuWidget()->sizeHint().height() : 0;
+    const QPoint clientCorner(twipsToPixels(native.screenLeftTwips), twipsToPixels(native.screenTopTwips));
+    window.setGeometry(QRect(clientCorner - QPoint(0, menuHeight), window.size()));
+}
+
+} // namespace
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        closedByUser_();
+}
+
+Form::Form(const std::string& caption, int clientWidthTwips, int clientHeightTwips)
+    : native_(std::make_unique<NativeForm>()), backColor_(SystemButtonFace)
+{
+    native_->window = makeWindow([this] { closedByUser(); });
+    native_->client = new QWidget;
+    native_->window->setWindowTitle(toQt(caption));
+    native_->client->setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+    native_->client->setAutoFillBackground(true);
+    native_->window->setCentralWidget(native_->client);
+    fixSize(*native_->window);
+    setBackColor(backColor_);
+}
+
+Form::~Form() = default;
+
+void Form::showWindow()
+{
+    FormWindow& window = *native_->window;
+    if (!window.isVisible() && native_->hasScreenPlace)
+        moveToScreenPlace(*native_);
+    if (window.isMinimized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    if (!window.isActiveWindow()) {
+        window.raise();
+        window.activateWindow();
+    }
+}
+
+bool Form::isShown() const
+{
+    return native_->window->isVisible();
+}
+
+void Form::setBackColor(Colour colour)
+{
+    backColor_ = colour;
+    setPaletteColour(native_->client, QPalette::Window, colour);
+}
+
+void Form::setForeColor(Colour colour)
+{
+    setPaletteColour(native_->client, QPalette::WindowText, colour);
+}
+
+void Form::setFont(const FontSpec& font)
+{
+    native_->client->setFont(japaneseFont(font));
+}
+
+void Form::setIcon(const std::string& resourceName)
+{
+    native_->window->setWindowIcon(QIcon(resourcePath(resourceName)));
+}
+
+void Form::placeClientOnScreen(int leftTwips, int topTwips)
+{
+    native_->hasScreenPlace = true;
+    native_->screenLeftTwips = leftTwips;
+    native_->screenTopTwips = topTwips;
+}
+
+void Form::setTabOrder(std::initializer_list<const Control*> controls)
+{
+    const Control* previous = nullptr;
+    for (const Control* control : controls) {
+        if (previous)
+            QWidget::setTabOrder(widgetOf(*previous), widgetOf(*control));
+        previous = control;
+    }
+}
+
+void Form::closeAsUser()
+{
+    native_->window->close();
+}
+
+void Form::closedByUser()
+{
+    loaded_ = false;
+    renewWindow(*native_, [this] { closedByUser(); });
+    raiseEvent(closeHandler_);
+}
+
+int shownWindowCount(const std::string& caption)
+{
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        count += window->isVisible() && window->windowTitle() == toQt(caption);
+    return count;
+}
+
+} // namespace platform
