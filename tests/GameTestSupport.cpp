@@ -94,24 +94,42 @@ void tickReel(Form1& game, int reel, int ticks)
         timers[reel - 1]->tick();
 }
 
+const std::array<platform::Image, 3>& reelCells(const Form1& game, int reel)
+{
+    return reel == 1 ? game.Image1 : reel == 2 ? game.Image3 : game.Image4;
+}
+
+std::array<platform::Image, 3>& reelCells(Form1& game, int reel)
+{
+    return reel == 1 ? game.Image1 : reel == 2 ? game.Image3 : game.Image4;
+}
+
+platform::Image& cellAt(Form1& game, int row, int reel)
+{
+    return reelCells(game, reel)[std::size_t(IndexOfRow[reel - 1][row])];
+}
+
 int symbolOf(const Form1& game, int reel, int index)
 {
-    const std::array<platform::Image, 3>* reels[3] = {&game.Image1, &game.Image3, &game.Image4};
-    const platform::Picture* shown = (*reels[reel - 1])[index].picture();
+    const platform::Picture* shown = reelCells(game, reel)[std::size_t(index)].picture();
     for (int s = 0; s < 4; ++s)
         if (game.Image2[s].picture() == shown)
             return s;
     return -1;
 }
 
+void layGrid(Form1& game, const std::string& digits)
+{
+    for (int i = 0; i < 9; ++i)
+        cellAt(game, i / 3, i % 3 + 1).setPicture(game.Image2[std::size_t(digits[std::size_t(i)] - '0')].picture());
+}
+
 std::vector<std::vector<int>> grid(const Form1& game)
 {
-    // Cell indices of each reel from the top row down.
-    const int rows[3][3] = {{2, 1, 0}, {0, 2, 1}, {0, 1, 2}};
     std::vector<std::vector<int>> symbols(3, std::vector<int>(3));
     for (int reel = 0; reel < 3; ++reel)
         for (int row = 0; row < 3; ++row)
-            symbols[row][reel] = symbolOf(game, reel + 1, rows[reel][row]);
+            symbols[row][reel] = symbolOf(game, reel + 1, IndexOfRow[reel][row]);
     return symbols;
 }
 

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "RandomSource.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -12,6 +13,10 @@
 #include <vector>
 
 class Form1;
+
+namespace platform {
+class Image;
+}
 
 namespace testing {
 
@@ -67,8 +72,21 @@ void playStartUpWin(Form1& game);
 // Ticks one reel's timer n times.
 void tickReel(Form1& game, int reel, int ticks);
 
+// The cell index that each reel shows in each row: IndexOfRow[reel - 1][row], row 0 the top.
+constexpr int IndexOfRow[3][3] = {{2, 1, 0}, {0, 2, 1}, {0, 1, 2}};
+
+// The cells of reel 1, 2 or 3.
+const std::array<platform::Image, 3>& reelCells(const Form1& game, int reel);
+std::array<platform::Image, 3>& reelCells(Form1& game, int reel);
+
+// The cell in a row (0 top) of a reel (1 to 3).
+platform::Image& cellAt(Form1& game, int row, int reel);
+
 // The symbol a cell shows: the index of the holder whose picture it holds, or -1.
 int symbolOf(const Form1& game, int reel, int index);
+
+// Fills the nine cells from nine digits, top row first, left to right.
+void layGrid(Form1& game, const std::string& digits);
 
 // The symbols of the grid by row (0 top) and reel (0 left).
 std::vector<std::vector<int>> grid(const Form1& game);

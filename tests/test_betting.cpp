@@ -1,15 +1,14 @@
 // BET and START: staking coins, the confirmation dialogue, and starting the reels.
 #include "Form1.h"
-#include "GameTestMain.h"
 #include "GameTestSupport.h"
 
-#include <QtTest>
+#include <doctest.h>
 
 using testing::ScriptedDialogs;
 
 namespace {
 
-void startFrom(Form1& game, const char* balance)
+void startFrom(Form1& game, const std::string& balance)
 {
     game.Show();
     game.Label4.setCaption(balance);
@@ -25,184 +24,169 @@ void spinAndLose(Form1& game)
 
 } // namespace
 
-class BettingTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void betTakesOneCoinAClick_data()
-    {
-        QTest::addColumn<QString>("balance");
-        QTest::addColumn<int>("clicks");
-        QTest::addColumn<QString>("balanceAfter");
-        QTest::addColumn<QString>("betAfter");
-        QTest::addColumn<bool>("betEnabled");
-        QTest::newRow("20, one click") << "20" << 1 << "19" << "1" << true;
-        QTest::newRow("20, three clicks") << "20" << 3 << "17" << "3" << false;
-        QTest::newRow("20, a fourth click does nothing") << "20" << 4 << "17" << "3" << false;
-        QTest::newRow("2, one click") << "2" << 1 << "1" << "1" << true;
-        QTest::newRow("2, two clicks") << "2" << 2 << "0" << "2" << false;
-        QTest::newRow("2, a third click does nothing") << "2" << 3 << "0" << "2" << false;
-        QTest::newRow("1, one click") << "1" << 1 << "0" << "1" << false;
-    }
-
-    void betTakesOneCoinAClick()
-    {
-        QFETCH(QString, balance);
-        QFETCH(int, clicks);
-        QFETCH(QString, balanceAfter);
-        QFETCH(QString, betAfter);
-        QFETCH(bool, betEnabled);
+TEST_CASE("BET takes one coin a click")
+{
+    struct Row {
+        const char* balance;
+        int clicks;
+        const char* balanceAfter;
+        const char* betAfter;
+        bool betEnabled;
+    };
+    const Row rows[] = {
+        {"20", 1, "19", "1", true},  {"20", 3, "17", "3", false}, {"20", 4, "17", "3", false},
+        {"2", 1, "1", "1", true},    {"2", 2, "0", "2", false},   {"2", 3, "0", "2", false},
+        {"1", 1, "0", "1", false},
+    };
+    for (const Row& row : rows) {
+        CAPTURE(row.balance);
+        CAPTURE(row.clicks);
         Form1 game;
-        startFrom(game, balance.toUtf8().constData());
-        testing::bet(game, clicks);
-        QCOMPARE(game.Label4.Caption(), balanceAfter.toStdString());
-        QCOMPARE(game.Label5.Caption(), betAfter.toStdString());
-        QCOMPARE(int(game.betcount), betAfter.toInt());
-        QCOMPARE(game.Command5.Enabled(), betEnabled);
+        startFrom(game, row.balance);
+        testing::bet(game, row.clicks);
+        CHECK(game.Label4.Caption() == row.balanceAfter);
+        CHECK(game.Label5.Caption() == row.betAfter);
+        CHECK(int(game.betcount) == std::stoi(row.betAfter));
+        CHECK(game.Command5.Enabled() == row.betEnabled);
     }
+}
 
-    void betAfterAWinUnlightsTheLampsButKeepsTheResult()
-    {
+TEST_CASE("BET after a win unlights the lamps but keeps the result")
+{
+    ScriptedDialogs dialogs;
+    Form1 game;
+    game.Show();
+    testing::playStartUpWin(game);
+    CHECK(testing::litLamps(game) == "100010001");
+    game.score.click();
+    CHECK(game.Label3.Visible());
+
+    game.Command5.click();
+    CHECK(testing::litLamps(game) == "000000000");
+    CHECK(game.Label2.Visible());
+    CHECK(game.Label2.Caption() == "ひだりななめOK　得点BET*3=9");
+    CHECK(game.Label3.Visible());
+    CHECK(game.Label4.Caption() == "25");
+    CHECK(dialogs.boxes.empty());
+}
+
+TEST_CASE("START with a bet sets the reels turning")
+{
+    Form1 game;
+    game.Show();
+    testing::bet(game, 2);
+    game.Command1.click();
+    CHECK(game.Label1.Caption() == "気になる結果は?");
+    CHECK(!game.Label2.Visible());
+    CHECK(!game.Label3.Visible());
+    CHECK(game.Label3.Caption().empty());
+    for (platform::Timer* t : {&game.Timer1, &game.Timer2, &game.Timer3})
+        CHECK(t->Enabled());
+    for (platform::CommandButton* stop : {&game.Command2, &game.Command3, &game.Command4})
+        CHECK(stop->Enabled());
+    CHECK(!game.Command5.Enabled());
+    CHECK(game.spinning);
+    CHECK(game.Label4.Caption() == "18");
+    CHECK(game.Label5.Caption() == "2");
+}
+
+TEST_CASE("START during a spin turns stopped reels again")
+{
+    Form1 game;
+    game.Show();
+    testing::bet(game, 1);
+    game.Command1.click();
+    game.Command2.click();
+    game.Command4.click();
+    CHECK((!game.Timer1.Enabled() && !game.Timer3.Enabled()));
+    const std::int16_t stoppedAt = game.pos1;
+    game.Command1.click();
+    for (platform::Timer* t : {&game.Timer1, &game.Timer2, &game.Timer3})
+        CHECK(t->Enabled());
+    for (platform::CommandButton* stop : {&game.Command2, &game.Command3, &game.Command4})
+        CHECK(stop->Enabled());
+    CHECK(game.pos1 == stoppedAt);
+    testing::tickReel(game, 1, 1);
+    CHECK(game.pos1 == std::int16_t((stoppedAt + 3) % 4));
+    CHECK(game.Label4.Caption() == "19");
+    CHECK(game.Label5.Caption() == "1");
+    CHECK(!game.Label2.Visible());
+}
+
+TEST_CASE("START without a bet asks")
+{
+    struct Row {
+        const char* name;
+        std::vector<int> answers;
+        std::vector<std::string> prompts;
+        bool ends;
+    };
+    const Row rows[] = {
+        {"yes, then OK", {platform::AnswerYes, platform::AnswerOk}, {"手持ちはありますか?", "賭けてからスタートしてください。"}, false},
+        {"no, then no", {platform::AnswerNo, platform::AnswerNo}, {"手持ちはありますか?", "ゲームを終了してもよいですか？"}, false},
+        {"no, then yes ends the game", {platform::AnswerNo, platform::AnswerYes}, {"手持ちはありますか?", "ゲームを終了してもよいですか？"}, true},
+    };
+    for (const Row& row : rows) {
+        CAPTURE(row.name);
         ScriptedDialogs dialogs;
-        Form1 game;
-        game.Show();
-        testing::playStartUpWin(game);
-        QCOMPARE(testing::litLamps(game), std::string("100010001"));
-        game.score.click();
-        QVERIFY(game.Label3.Visible());
-
-        game.Command5.click();
-        QCOMPARE(testing::litLamps(game), std::string("000000000"));
-        QVERIFY(game.Label2.Visible());
-        QCOMPARE(game.Label2.Caption(), std::string("ひだりななめOK　得点BET*3=9"));
-        QVERIFY(game.Label3.Visible());
-        QCOMPARE(game.Label4.Caption(), std::string("25"));
-        QVERIFY(dialogs.boxes.empty());
-    }
-
-    void startWithABetSetsTheReelsTurning()
-    {
-        Form1 game;
-        game.Show();
-        testing::bet(game, 2);
-        game.Command1.click();
-        QCOMPARE(game.Label1.Caption(), std::string("気になる結果は?"));
-        QVERIFY(!game.Label2.Visible());
-        QVERIFY(!game.Label3.Visible());
-        QCOMPARE(game.Label3.Caption(), std::string());
-        for (platform::Timer* t : {&game.Timer1, &game.Timer2, &game.Timer3})
-            QVERIFY(t->Enabled());
-        for (platform::CommandButton* stop : {&game.Command2, &game.Command3, &game.Command4})
-            QVERIFY(stop->Enabled());
-        QVERIFY(!game.Command5.Enabled());
-        QVERIFY(game.spinning);
-        QCOMPARE(game.Label4.Caption(), std::string("18"));
-        QCOMPARE(game.Label5.Caption(), std::string("2"));
-    }
-
-    void startDuringASpinTurnsStoppedReelsAgain()
-    {
-        Form1 game;
-        game.Show();
-        testing::bet(game, 1);
-        game.Command1.click();
-        game.Command2.click();
-        game.Command4.click();
-        QVERIFY(!game.Timer1.Enabled() && !game.Timer3.Enabled());
-        const std::int16_t stoppedAt = game.pos1;
-        game.Command1.click();
-        for (platform::Timer* t : {&game.Timer1, &game.Timer2, &game.Timer3})
-            QVERIFY(t->Enabled());
-        for (platform::CommandButton* stop : {&game.Command2, &game.Command3, &game.Command4})
-            QVERIFY(stop->Enabled());
-        QCOMPARE(game.pos1, stoppedAt);
-        testing::tickReel(game, 1, 1);
-        QCOMPARE(game.pos1, std::int16_t((stoppedAt + 3) % 4));
-        QCOMPARE(game.Label4.Caption(), std::string("19"));
-        QCOMPARE(game.Label5.Caption(), std::string("1"));
-        QVERIFY(!game.Label2.Visible());
-    }
-
-    void startWithoutABetAsks_data()
-    {
-        QTest::addColumn<QList<int>>("answers");
-        QTest::addColumn<QStringList>("prompts");
-        QTest::addColumn<bool>("ends");
-        QTest::newRow("yes, then OK") << QList<int>{platform::AnswerYes, platform::AnswerOk}
-                                      << QStringList{"手持ちはありますか?", "賭けてからスタートしてください。"} << false;
-        QTest::newRow("no, then no") << QList<int>{platform::AnswerNo, platform::AnswerNo}
-                                     << QStringList{"手持ちはありますか?", "ゲームを終了してもよいですか？"} << false;
-        QTest::newRow("no, then yes ends the game")
-            << QList<int>{platform::AnswerNo, platform::AnswerYes}
-            << QStringList{"手持ちはありますか?", "ゲームを終了してもよいですか？"} << true;
-    }
-
-    void startWithoutABetAsks()
-    {
-        QFETCH(QList<int>, answers);
-        QFETCH(QStringList, prompts);
-        QFETCH(bool, ends);
-        ScriptedDialogs dialogs;
-        dialogs.answers.assign(answers.begin(), answers.end());
+        dialogs.answers.assign(row.answers.begin(), row.answers.end());
         testing::EndRecorder end;
         Form1 game;
         game.Show();
         game.Command1.click();
 
-        QCOMPARE(int(dialogs.boxes.size()), prompts.size());
-        for (int i = 0; i < prompts.size(); ++i)
-            QCOMPARE(QString::fromStdString(dialogs.boxes[std::size_t(i)].prompt), prompts[i]);
-        QCOMPARE(end.count, ends ? 1 : 0);
+        REQUIRE(dialogs.boxes.size() == row.prompts.size());
+        for (std::size_t i = 0; i < row.prompts.size(); ++i) {
+            CHECK(dialogs.boxes[i].prompt == row.prompts[i]);
+            CHECK(dialogs.boxes[i].owner == &game);
+        }
+        CHECK(end.count == (row.ends ? 1 : 0));
         // Nothing of the game moved.
-        QVERIFY(!game.spinning);
-        QVERIFY(!game.Timer1.Enabled());
-        QVERIFY(!game.Command2.Enabled());
-        QVERIFY(game.Command5.Enabled());
-        QCOMPARE(game.Label1.Caption(), std::string("←さぁ、はじめよう。"));
-        QCOMPARE(game.Label4.Caption(), std::string("20"));
+        CHECK(!game.spinning);
+        CHECK(!game.Timer1.Enabled());
+        CHECK(!game.Command2.Enabled());
+        CHECK(game.Command5.Enabled());
+        CHECK(game.Label1.Caption() == "←さぁ、はじめよう。");
+        CHECK(game.Label4.Caption() == "20");
     }
+}
 
-    void confirmationBoxesTitlesAndButtons()
-    {
-        ScriptedDialogs dialogs;
-        dialogs.answers = {platform::AnswerNo, platform::AnswerNo, platform::AnswerYes, platform::AnswerOk};
-        Form1 game;
-        game.Show();
-        game.Command1.click();
-        game.Command1.click();
-        QCOMPARE(dialogs.boxes.size(), std::size_t(4));
-        const platform::MessageBoxRequest& first = dialogs.boxes[0];
-        const platform::MessageBoxRequest& second = dialogs.boxes[1];
-        const platform::MessageBoxRequest& third = dialogs.boxes[3];
-        QCOMPARE(first.title, std::string("確認メッセージ!!"));
-        QCOMPARE(first.buttons, platform::ButtonsYesNo);
-        QCOMPARE(second.title, std::string("確認メッセージ!!"));
-        QCOMPARE(second.buttons, platform::ButtonsYesNo);
-        QCOMPARE(third.prompt, std::string("賭けてからスタートしてください。"));
-        QCOMPARE(third.title, std::string("確認メッセージ"));
-        QCOMPARE(third.buttons, platform::ButtonsOk);
-    }
+TEST_CASE("the confirmation boxes' titles and buttons")
+{
+    ScriptedDialogs dialogs;
+    dialogs.answers = {platform::AnswerNo, platform::AnswerNo, platform::AnswerYes, platform::AnswerOk};
+    Form1 game;
+    game.Show();
+    game.Command1.click();
+    game.Command1.click();
+    REQUIRE(dialogs.boxes.size() == 4);
+    const platform::MessageBoxRequest& first = dialogs.boxes[0];
+    const platform::MessageBoxRequest& second = dialogs.boxes[1];
+    const platform::MessageBoxRequest& third = dialogs.boxes[3];
+    CHECK(first.title == "確認メッセージ!!");
+    CHECK(first.buttons == platform::ButtonsYesNo);
+    CHECK(second.title == "確認メッセージ!!");
+    CHECK(second.buttons == platform::ButtonsYesNo);
+    CHECK(third.prompt == "賭けてからスタートしてください。");
+    CHECK(third.title == "確認メッセージ");
+    CHECK(third.buttons == platform::ButtonsOk);
+}
 
-    void theGameCannotGoOnWithoutCoins()
-    {
-        ScriptedDialogs dialogs;
-        dialogs.answers = {platform::AnswerNo, platform::AnswerNo};
-        Form1 game;
-        startFrom(game, "3");
-        testing::bet(game, 3);
-        spinAndLose(game);
-        QCOMPARE(game.Label4.Caption(), std::string("0"));
-        QCOMPARE(game.Label5.Caption(), std::string("0"));
-        QVERIFY(!game.Command5.Enabled());
-        game.Command5.click();
-        QCOMPARE(game.Label4.Caption(), std::string("0"));
-        game.Command1.click();
-        QCOMPARE(dialogs.boxes.size(), std::size_t(2));
-        QCOMPARE(dialogs.boxes[1].prompt, std::string("ゲームを終了してもよいですか？"));
-        QVERIFY(!game.spinning);
-    }
-};
-
-GAME_TEST_MAIN(BettingTest)
-
-#include "test_betting.moc"
+TEST_CASE("the game cannot go on without coins")
+{
+    ScriptedDialogs dialogs;
+    dialogs.answers = {platform::AnswerNo, platform::AnswerNo};
+    Form1 game;
+    startFrom(game, "3");
+    testing::bet(game, 3);
+    spinAndLose(game);
+    CHECK(game.Label4.Caption() == "0");
+    CHECK(game.Label5.Caption() == "0");
+    CHECK(!game.Command5.Enabled());
+    game.Command5.click();
+    CHECK(game.Label4.Caption() == "0");
+    game.Command1.click();
+    REQUIRE(dialogs.boxes.size() == 2);
+    CHECK(dialogs.boxes[1].prompt == "ゲームを終了してもよいですか？");
+    CHECK(!game.spinning);
+}

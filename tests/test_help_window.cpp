@@ -1,12 +1,10 @@
 // The how-to-play window: its text to the character, one instance, and reopening after a close.
 #include "Form1.h"
 #include "Form2.h"
-#include "GameTestMain.h"
 #include "GameTestSupport.h"
 
-#include <QMainWindow>
-#include <QTextEdit>
-#include <QtTest>
+#include <algorithm>
+#include <doctest.h>
 
 namespace {
 
@@ -39,91 +37,69 @@ std::string expectedText()
     return text;
 }
 
-int helpWindowsShown()
+int crLfCount(const std::string& text)
 {
     int count = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        count += w->isVisible() && w->windowTitle() == QStringLiteral("あそびかた");
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+        ++count;
     return count;
 }
 
+const char* const Caption = "あそびかた";
+
 } // namespace
 
-class HelpWindowTest : public QObject {
-    Q_OBJECT
+TEST_CASE("the help text to the character")
+{
+    Form1 game;
+    game.Show();
+    game.gamehelp.click();
+    const std::string text = game.helpWindow()->RichTextBox1.Text();
+    CHECK(text == expectedText());
+    CHECK(crLfCount(text) == 17);
+    CHECK(text.back() != '\n');
+    // The full-width digit of lines 4 and 10, the full-width colon and the arrow.
+    CHECK(text.find("\xEF\xBC\x93") != std::string::npos);
+    CHECK(text.find("\xEF\xBC\x9A") != std::string::npos);
+    CHECK(text.find("\xE2\x86\x93") != std::string::npos);
+}
 
-private slots:
-    void textToTheCharacter()
-    {
-        Form1 game;
-        game.Show();
-        game.gamehelp.click();
-        const std::string text = game.helpWindow()->RichTextBox1.Text();
-        QCOMPARE(text, expectedText());
-        QCOMPARE(QString::fromStdString(text).count(QStringLiteral("\r\n")), 17);
-        QVERIFY(!QString::fromStdString(text).endsWith(QLatin1Char('\n')));
-        // The full-width digit of lines 4 and 10, the full-width colon and the arrow.
-        QVERIFY(text.find("\xEF\xBC\x93") != std::string::npos);
-        QVERIFY(text.find("\xEF\xBC\x9A") != std::string::npos);
-        QVERIFY(text.find("\xE2\x86\x93") != std::string::npos);
-        QCOMPARE(static_cast<QTextEdit*>(game.helpWindow()->RichTextBox1.widget())->toPlainText().split('\n').size(),
-                 18);
-    }
+TEST_CASE("one window, and no doubling after reopening")
+{
+    Form1 game;
+    game.Show();
+    game.gamehelp.click();
+    Form2* first = game.helpWindow();
+    // A stray text in the box between two clicks stays: the second click shows the same window
+    // and does not load it again.
+    first->RichTextBox1.setText("stray");
+    game.gamehelp.click();
+    CHECK(game.helpWindow() == first);
+    CHECK(platform::shownWindowCount(Caption) == 1);
+    CHECK(first->RichTextBox1.Text() == "stray");
 
-    void windowCaptionSizeAndBox()
-    {
-        Form1 game;
-        game.Show();
-        game.gamehelp.click();
-        Form2& help = *game.helpWindow();
-        QCOMPARE(help.window()->windowTitle(), QStringLiteral("あそびかた"));
-        QCOMPARE(help.client()->size(), QSize(439, 378));
-        QVERIFY(!help.window()->menuWidget());
-        QVERIFY(!help.window()->windowIcon().isNull());
-        auto* box = static_cast<QTextEdit*>(help.RichTextBox1.widget());
-        QCOMPARE(box->geometry(), QRect(8, 8, 425, 361));
-        QVERIFY(box->isReadOnly());
-        QVERIFY(!box->acceptRichText());
-        QCOMPARE(box->font().pointSizeF(), 9.75);
-        QVERIFY(box->font().bold());
-    }
+    first->closeAsUser();
+    CHECK(platform::shownWindowCount(Caption) == 0);
+    CHECK(!first->isLoaded());
+    // After a close, Load writes anew over whatever the box held.
+    first->RichTextBox1.setText("stale");
+    game.gamehelp.click();
+    CHECK(game.helpWindow() == first);
+    CHECK(platform::shownWindowCount(Caption) == 1);
+    CHECK(game.helpWindow()->RichTextBox1.Text() == expectedText());
+}
 
-    void oneWindowAndNoDoublingAfterReopening()
-    {
-        Form1 game;
-        game.Show();
-        game.gamehelp.click();
-        game.gamehelp.click();
-        QCOMPARE(helpWindowsShown(), 1);
-        Form2* first = game.helpWindow();
-        QCOMPARE(first->RichTextBox1.Text(), expectedText());
-
-        first->window()->close();
-        QCOMPARE(helpWindowsShown(), 0);
-        QVERIFY(!first->isLoaded());
-        // A stray text in the box shows that Load writes anew on reopening.
-        first->RichTextBox1.setText("stale");
-        game.gamehelp.click();
-        QCOMPARE(helpWindowsShown(), 1);
-        QCOMPARE(game.helpWindow()->RichTextBox1.Text(), expectedText());
-    }
-
-    void theGameGoesOnBesideIt()
-    {
-        Form1 game;
-        game.Show();
-        testing::bet(game, 1);
-        game.Command1.click();
-        game.gamehelp.click();
-        QVERIFY(game.Timer1.Enabled() && game.Timer2.Enabled() && game.Timer3.Enabled());
-        const std::int16_t before = game.pos3;
-        testing::tickReel(game, 3, 1);
-        QVERIFY(game.pos3 != before);
-        game.Command4.click();
-        QVERIFY(!game.Timer3.Enabled());
-    }
-};
-
-GAME_TEST_MAIN(HelpWindowTest)
-
-#include "test_help_window.moc"
+TEST_CASE("the game goes on beside it")
+{
+    Form1 game;
+    game.Show();
+    testing::bet(game, 1);
+    game.Command1.click();
+    game.gamehelp.click();
+    CHECK((game.Timer1.Enabled() && game.Timer2.Enabled() && game.Timer3.Enabled()));
+    const std::int16_t before = game.pos3;
+    testing::tickReel(game, 3, 1);
+    CHECK(game.pos3 != before);
+    game.Command4.click();
+    CHECK(!game.Timer3.Enabled());
+}

@@ -1,11 +1,11 @@
 // A long seeded run of random play: after every event the game's invariants hold, coins are
 // conserved, and every judged spin paid what the reels' final positions say it should.
+#include "Application.h"
 #include "Form1.h"
-#include "GameTestMain.h"
 #include "GameTestSupport.h"
 
-#include <QLoggingCategory>
-#include <QtTest>
+#include <cstdlib>
+#include <doctest.h>
 #include <memory>
 #include <random>
 
@@ -244,41 +244,28 @@ private:
 
 unsigned seedFromEnvironment()
 {
-    const QByteArray given = qgetenv("ROTAMO_LONG_RUN_SEED");
-    return given.isEmpty() ? DefaultSeed : given.toUInt();
+    const char* given = std::getenv("ROTAMO_LONG_RUN_SEED");
+    return given && *given ? unsigned(std::strtoul(given, nullptr, 10)) : DefaultSeed;
 }
 
 } // namespace
 
-class LongRunTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void randomPlayKeepsEveryRule()
-    {
-        // The offscreen platform warns on every raise of the help window; the run checks by assertion.
-        QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
-        const unsigned seed = seedFromEnvironment();
-        RandomPlay play(seed);
-        for (int event = 0; event < EventCount; ++event) {
-            const std::string error = play.step();
-            if (!error.empty())
-                QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3")
-                                     .arg(seed)
-                                     .arg(event)
-                                     .arg(QString::fromStdString(error))));
-            if (event % 1000 == 0)
-                QCoreApplication::sendPostedEvents();
-        }
-        qInfo("seed %u: %d spins judged, %d wins, %d games ended by the dialogue", seed, play.spinsJudged,
-              play.wins, play.gamesEnded);
-        // A run that never reached the interesting paths would prove little.
-        QVERIFY(play.spinsJudged > 1000);
-        QVERIFY(play.wins > 50);
-        QVERIFY(play.gamesEnded > 0);
+TEST_CASE("random play keeps every rule")
+{
+    const unsigned seed = seedFromEnvironment();
+    RandomPlay play(seed);
+    for (int event = 0; event < EventCount; ++event) {
+        const std::string error = play.step();
+        if (!error.empty())
+            FAIL("seed " << seed << ", event " << event << ": " << error);
+        // Windows of ended games are deleted later by the toolkit; let it.
+        if (event % 1000 == 0)
+            platform::processEventsFor(0);
     }
-};
-
-GAME_TEST_MAIN(LongRunTest)
-
-#include "test_long_run.moc"
+    MESSAGE("seed " << seed << ": " << play.spinsJudged << " spins judged, " << play.wins << " wins, "
+                    << play.gamesEnded << " games ended by the dialogue");
+    // A run that never reached the interesting paths would prove little.
+    CHECK(play.spinsJudged > 1000);
+    CHECK(play.wins > 50);
+    CHECK(play.gamesEnded > 0);
+}

@@ -1,7 +1,8 @@
-// main() for a test executable: a real QApplication, set up as the program sets itself up.
+// main() for a test that looks at Qt itself: a real QApplication, set up as the program sets itself up.
 #pragma once
 
-#include "Application.h"
+#include "QtApplication.h"
+#include "QtNative.h"
 
 #include <QApplication>
 #include <QTest>

@@ -11,13 +11,13 @@ namespace {
 
 QString accessibleName(const platform::Control& control)
 {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control.widget());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(platform::widgetOf(control));
     return face ? face->text(QAccessible::Name) : QString();
 }
 
 QString accessibleDescription(const platform::Control& control)
 {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control.widget());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(platform::widgetOf(control));
     return face ? face->text(QAccessible::Description) : QString();
 }
 

@@ -93,7 +93,7 @@ struct ShownGame {
     ShownGame()
     {
         game.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(game.window()));
+        QVERIFY(QTest::qWaitForWindowExposed(platform::windowOf(game)));
     }
 };
 
@@ -116,20 +116,20 @@ private slots:
         const Placed& expected = layoutTable()[std::size_t(row)];
         ShownGame shown;
         platform::Control& control = expected.control(shown.game);
-        QCOMPARE(control.widget()->geometry(), pixels(expected.twips));
+        QCOMPARE(platform::widgetOf(control)->geometry(), pixels(expected.twips));
         QCOMPARE(control.Visible(), expected.visible);
-        QCOMPARE(control.widget()->isVisible(), expected.visible);
+        QCOMPARE(platform::widgetOf(control)->isVisible(), expected.visible);
     }
 
     void resultLabelGrowsToTheRightOnOneLine()
     {
         ShownGame shown;
         platform::Label& result = shown.game.Label2;
-        QCOMPARE(result.widget()->pos(), QPoint(64, 72));
+        QCOMPARE(platform::widgetOf(result)->pos(), QPoint(64, 72));
         result.setCaption("ひだりななめOK　得点BET*3=9");
-        const QRect shortText = result.widget()->geometry();
+        const QRect shortText = platform::widgetOf(result)->geometry();
         result.setCaption("ひだりななめOK　得点BET*3=9 ひだりななめOK　得点BET*3=9");
-        const QRect longText = result.widget()->geometry();
+        const QRect longText = platform::widgetOf(result)->geometry();
         QCOMPARE(longText.topLeft(), QPoint(64, 72));
         QVERIFY(longText.width() > shortText.width() + 100);
         QCOMPARE(longText.height(), shortText.height());
@@ -138,12 +138,12 @@ private slots:
     void windowCaptionSizeAndPlace()
     {
         ShownGame shown;
-        QCOMPARE(shown.game.window()->windowTitle(), QStringLiteral("今日の調子は？"));
-        QCOMPARE(shown.game.client()->size(), QSize(456, 466));
-        QCOMPARE(shown.game.client()->mapToGlobal(QPoint(0, 0)), QPoint(125, 109));
-        QVERIFY(!shown.game.window()->windowIcon().isNull());
-        QVERIFY(shown.game.window()->windowIcon().availableSizes().contains(QSize(32, 32)));
-        QVERIFY(shown.game.window()->windowIcon().availableSizes().contains(QSize(16, 16)));
+        QCOMPARE(platform::windowOf(shown.game)->windowTitle(), QStringLiteral("今日の調子は？"));
+        QCOMPARE(platform::clientOf(shown.game)->size(), QSize(456, 466));
+        QCOMPARE(platform::clientOf(shown.game)->mapToGlobal(QPoint(0, 0)), QPoint(125, 109));
+        QVERIFY(!platform::windowOf(shown.game)->windowIcon().isNull());
+        QVERIFY(platform::windowOf(shown.game)->windowIcon().availableSizes().contains(QSize(32, 32)));
+        QVERIFY(platform::windowOf(shown.game)->windowIcon().availableSizes().contains(QSize(16, 16)));
     }
 
     void buttonsCaptionsFontsAndStates()
@@ -162,7 +162,7 @@ private slots:
             {&f.Command5, "BET !!", 11.25, false, true},
         };
         for (const Row& row : rows) {
-            auto* button = static_cast<QPushButton*>(row.button->widget());
+            auto* button = static_cast<QPushButton*>(platform::widgetOf(*row.button));
             QCOMPARE(button->text(), QString::fromUtf8(row.caption));
             QCOMPARE(button->font().pointSizeF(), row.points);
             QVERIFY(button->font().bold());
@@ -180,14 +180,14 @@ private slots:
         Form1& f = shown.game;
         const QColor face = QApplication::palette().color(QPalette::Button);
         for (platform::Label* label : {&f.Label1, &f.Label3, &f.Label4, &f.Label5, &f.Label6}) {
-            QCOMPARE(label->widget()->palette().color(QPalette::Window), face);
-            QVERIFY(label->widget()->autoFillBackground());
+            QCOMPARE(platform::widgetOf(*label)->palette().color(QPalette::Window), face);
+            QVERIFY(platform::widgetOf(*label)->autoFillBackground());
         }
-        QCOMPARE(f.Label2.widget()->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QCOMPARE(f.Label4.widget()->font().pointSizeF(), 18.0);
-        QCOMPARE(f.Label6.widget()->font().pointSizeF(), 9.75);
-        QCOMPARE(f.Label2.widget()->font().pointSizeF(), 15.75);
-        QCOMPARE(f.client()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(platform::widgetOf(f.Label2)->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(platform::widgetOf(f.Label4)->font().pointSizeF(), 18.0);
+        QCOMPARE(platform::widgetOf(f.Label6)->font().pointSizeF(), 9.75);
+        QCOMPARE(platform::widgetOf(f.Label2)->font().pointSizeF(), 15.75);
+        QCOMPARE(platform::clientOf(f)->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     }
 
     void cellsTouchAndLampsSitOverTheirCells()
@@ -195,13 +195,11 @@ private slots:
         ShownGame shown;
         Form1& f = shown.game;
         // A top-row cell's bottom edge lies one pixel below the top edge of the middle cell.
-        QCOMPARE(f.Image1[2].widget()->geometry().bottom(), f.Image1[1].widget()->geometry().top());
-        QCOMPARE(f.Image3[0].widget()->geometry().bottom(), f.Image3[2].widget()->geometry().top());
-        const std::array<platform::Image, 3>* reels[3] = {&f.Image1, &f.Image3, &f.Image4};
-        const int indexOfRow[3][3] = {{2, 1, 0}, {0, 2, 1}, {0, 1, 2}};
+        QCOMPARE(platform::widgetOf(f.Image1[2])->geometry().bottom(), platform::widgetOf(f.Image1[1])->geometry().top());
+        QCOMPARE(platform::widgetOf(f.Image3[0])->geometry().bottom(), platform::widgetOf(f.Image3[2])->geometry().top());
         for (int i = 0; i < 9; ++i) {
-            const QRect cellRect = (*reels[i % 3])[indexOfRow[i % 3][i / 3]].widget()->geometry();
-            QVERIFY2(cellRect.contains(f.Shape1[i].widget()->geometry()), qPrintable(QString::number(i)));
+            const QRect cellRect = platform::widgetOf(testing::cellAt(f, i / 3, i % 3 + 1))->geometry();
+            QVERIFY2(cellRect.contains(platform::widgetOf(f.Shape1[i])->geometry()), qPrintable(QString::number(i)));
         }
     }
 
@@ -211,21 +209,21 @@ private slots:
         Form1& f = shown.game;
         std::vector<QWidget*> frontToBack;
         for (auto* b : {&f.Command1, &f.Command2, &f.Command3, &f.Command4, &f.Command5})
-            frontToBack.push_back(b->widget());
+            frontToBack.push_back(platform::widgetOf(*b));
         for (int i = 8; i >= 0; --i)
-            frontToBack.push_back(f.Shape1[i].widget());
+            frontToBack.push_back(platform::widgetOf(f.Shape1[i]));
         for (auto* l : {&f.Label6, &f.Label5, &f.Label4})
-            frontToBack.push_back(l->widget());
+            frontToBack.push_back(platform::widgetOf(*l));
         for (auto* reel : {&f.Image4, &f.Image3, &f.Image1})
             for (int k = 2; k >= 0; --k)
-                frontToBack.push_back((*reel)[k].widget());
+                frontToBack.push_back(platform::widgetOf((*reel)[k]));
         for (auto* l : {&f.Label3, &f.Label1, &f.Label2})
-            frontToBack.push_back(l->widget());
+            frontToBack.push_back(platform::widgetOf(*l));
         for (int s = 3; s >= 0; --s)
-            frontToBack.push_back(f.Image2[s].widget());
+            frontToBack.push_back(platform::widgetOf(f.Image2[s]));
 
         // Qt keeps siblings back to front in children(); buttons among themselves do not overlap.
-        QList<QWidget*> stack = f.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QList<QWidget*> stack = platform::clientOf(f)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         std::reverse(stack.begin(), stack.end());
         QCOMPARE(stack.size(), qsizetype(frontToBack.size()));
         for (std::size_t i = 5; i < frontToBack.size(); ++i)
@@ -238,13 +236,13 @@ private slots:
     {
         ShownGame shown;
         Form1& f = shown.game;
-        QVERIFY(QTest::qWaitForWindowActive(f.window()));
-        QCOMPARE(QApplication::focusWidget(), f.Command1.widget());
+        QVERIFY(QTest::qWaitForWindowActive(platform::windowOf(f)));
+        QCOMPARE(QApplication::focusWidget(), platform::widgetOf(f.Command1));
         // With the STOP buttons disabled, Tab passes from START to BET and back.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.Command5.widget());
+        QCOMPARE(QApplication::focusWidget(), platform::widgetOf(f.Command5));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.Command1.widget());
+        QCOMPARE(QApplication::focusWidget(), platform::widgetOf(f.Command1));
         for (auto* stop : {&f.Command2, &f.Command3, &f.Command4})
             stop->setEnabled(true);
         std::vector<QWidget*> order;
@@ -252,17 +250,17 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order.push_back(QApplication::focusWidget());
         }
-        const std::vector<QWidget*> expected = {f.Command2.widget(), f.Command3.widget(), f.Command4.widget(),
-                                                f.Command5.widget(), f.Command1.widget()};
+        const std::vector<QWidget*> expected = {platform::widgetOf(f.Command2), platform::widgetOf(f.Command3), platform::widgetOf(f.Command4),
+                                                platform::widgetOf(f.Command5), platform::widgetOf(f.Command1)};
         QVERIFY(order == expected);
         for (auto* label : {&f.Label1, &f.Label2, &f.Label4, &f.Label5, &f.Label6})
-            QCOMPARE(label->widget()->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(platform::widgetOf(*label)->focusPolicy(), Qt::NoFocus);
     }
 
     void menuBarStructure()
     {
         ShownGame shown;
-        QMenuBar* bar = shown.game.window()->menuBar();
+        QMenuBar* bar = platform::windowOf(shown.game)->menuBar();
         auto captions = [](const QList<QAction*>& actions) {
             QStringList texts;
             for (QAction* a : actions)

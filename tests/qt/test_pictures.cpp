@@ -39,8 +39,8 @@ QRgb paletteEntry(const QByteArray& gif, int index)
 // Every colour the grabbed inside of a cell shows.
 std::set<QRgb> coloursInside(const Form1& game, const platform::Image& cell)
 {
-    const QRect inside = cell.widget()->geometry().adjusted(1, 1, -1, -1);
-    const QImage shot = game.client()->grab(inside).toImage();
+    const QRect inside = platform::widgetOf(cell)->geometry().adjusted(1, 1, -1, -1);
+    const QImage shot = platform::clientOf(game)->grab(inside).toImage();
     std::set<QRgb> colours;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
@@ -142,11 +142,11 @@ private slots:
             game.setBackColor(platform::rgb(0xC0, 0xC0, 0xC0));
             game.Image1[1].setPicture(game.Image2[s].picture());
             std::set<QRgb> allowed;
-            const QImage& picture = game.Image2[s].picture()->image();
+            const platform::PixelImage& picture = game.Image2[s].picture()->pixels();
             for (int y = 0; y < 32; ++y)
                 for (int x = 0; x < 32; ++x)
-                    if (qAlpha(picture.pixel(x, y)))
-                        allowed.insert(picture.pixel(x, y) | 0xFF000000);
+                    if (qAlpha(picture.at(x, y)))
+                        allowed.insert(picture.at(x, y) | 0xFF000000);
             const std::set<QRgb> onGrey = coloursInside(game, game.Image1[1]);
             QVERIFY(onGrey.count(0xFFC0C0C0));
             game.setBackColor(platform::rgb(0xFF, 0x00, 0xFF));
@@ -165,10 +165,10 @@ private slots:
         Form1 game;
         game.Show();
         game.Shape1[4].setVisible(true);
-        const QPoint centre = game.Shape1[4].widget()->geometry().center();
-        QCOMPARE(game.client()->grab().toImage().pixelColor(centre), QColor(0x00, 0xFF, 0xFF));
+        const QPoint centre = platform::widgetOf(game.Shape1[4])->geometry().center();
+        QCOMPARE(platform::clientOf(game)->grab().toImage().pixelColor(centre), QColor(0x00, 0xFF, 0xFF));
         game.Shape1[4].setVisible(false);
-        QVERIFY(game.client()->grab().toImage().pixelColor(centre) != QColor(0x00, 0xFF, 0xFF));
+        QVERIFY(platform::clientOf(game)->grab().toImage().pixelColor(centre) != QColor(0x00, 0xFF, 0xFF));
     }
 
     // Grabs of the whole window for a person to look at, beside the test's build folder.
@@ -177,13 +177,13 @@ private slots:
         testing::ScriptedDialogs dialogs;
         Form1 game;
         game.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(game.window()));
+        QVERIFY(QTest::qWaitForWindowExposed(platform::windowOf(game)));
         const QString startUp = QStringLiteral(TEST_OUTPUT_DIR "/game_window_start.png");
-        QVERIFY(game.window()->grab().save(startUp));
+        QVERIFY(platform::windowOf(game)->grab().save(startUp));
         testing::playStartUpWin(game);
         game.score.click();
         const QString win = QStringLiteral(TEST_OUTPUT_DIR "/game_window_win.png");
-        QVERIFY(game.window()->grab().save(win));
+        QVERIFY(platform::windowOf(game)->grab().save(win));
         const QImage saved(win);
         QCOMPARE(saved.width(), 456);
         QVERIFY(saved.height() > 466);

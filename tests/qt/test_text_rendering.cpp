@@ -42,11 +42,11 @@ struct Caption {
 std::vector<Caption> everyCaption(Form1& game)
 {
     std::vector<Caption> captions;
-    for (auto* button : game.client()->findChildren<QPushButton*>())
+    for (auto* button : platform::clientOf(game)->findChildren<QPushButton*>())
         captions.push_back({button->text(), button->font()});
-    for (auto* label : game.client()->findChildren<QLabel*>())
+    for (auto* label : platform::clientOf(game)->findChildren<QLabel*>())
         captions.push_back({label->text(), label->font()});
-    QMenuBar* bar = game.window()->menuBar();
+    QMenuBar* bar = platform::windowOf(game)->menuBar();
     for (QAction* title : bar->actions()) {
         captions.push_back({title->text(), bar->font()});
         for (QAction* item : title->menu()->actions()) {
@@ -57,8 +57,8 @@ std::vector<Caption> everyCaption(Form1& game)
         }
     }
     // The texts the labels take during play, in their labels' fonts.
-    const QFont result = game.Label2.widget()->font();
-    const QFont fortune = game.Label3.widget()->font();
+    const QFont result = platform::widgetOf(game.Label2)->font();
+    const QFont fortune = platform::widgetOf(game.Label3)->font();
     for (const char* text : {"なかよこOK　得点BET*2=2", "うえよこok　得点BET*3=6", "したよこok　得点BET*3=6",
                              "ひだりななめOK　得点BET*3=9", "みぎななめok　得点BET*3=9", "なかよこok　得点BET*3=9",
                              "気を落とさず頑張ろう", "もう一回やってみよう", "う～ん", "まあまあかな", "元気出せよ",
@@ -66,7 +66,7 @@ std::vector<Caption> everyCaption(Form1& game)
         captions.push_back({QString::fromUtf8(text), result});
     for (const char* text : {"凶!家で静かにしてなさい。", "吉!普段どおりの一日。", "大吉!いい事あるぞ。"})
         captions.push_back({QString::fromUtf8(text), fortune});
-    captions.push_back({QStringLiteral("気になる結果は?"), game.Label1.widget()->font()});
+    captions.push_back({QStringLiteral("気になる結果は?"), platform::widgetOf(game.Label1)->font()});
     return captions;
 }
 
@@ -93,7 +93,7 @@ private slots:
         Form1 game;
         game.Show();
         game.gamehelp.click();
-        auto* box = static_cast<QTextEdit*>(game.helpWindow()->RichTextBox1.widget());
+        auto* box = static_cast<QTextEdit*>(platform::widgetOf(game.helpWindow()->RichTextBox1));
         for (const QString& line : box->toPlainText().split(QLatin1Char('\n')))
             QVERIFY2(missingGlyphs(line, box->font()).isEmpty(), qPrintable(line));
         for (const char* text : {"手持ちはありますか?", "確認メッセージ!!", "ゲームを終了してもよいですか？",
@@ -105,7 +105,7 @@ private slots:
     void theGameFontFallsBackToAJapaneseGothic()
     {
         Form1 game;
-        const QFontInfo resolved(game.Command1.widget()->font());
+        const QFontInfo resolved(platform::widgetOf(game.Command1)->font());
         QVERIFY2(resolved.family().contains(QStringLiteral("Gothic")) ||
                      resolved.family().contains(QStringLiteral("ゴシック")) ||
                      resolved.family().contains(QStringLiteral("CJK")),
