@@ -1,5 +1,6 @@
 // The game window as built and as start-up leaves it: places, sizes, states, stacking, focus, menus.
 #include "Form1.h"
+#include "Form2.h"
 #include "GameTestMain.h"
 #include "GameTestSupport.h"
 #include "Picture.h"
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QtTest>
 #include <functional>
 #include <set>
@@ -283,6 +285,76 @@ private slots:
             QVERIFY(a->shortcut().isEmpty());
             QVERIFY(!a->text().contains(QLatin1Char('&')));
         }
+    }
+    // Whichever speed is chosen, the three items look alike but for the one mark.
+    void speedItemsCarryOneMarkAndLookAlikeOtherwise()
+    {
+        ShownGame shown;
+        Form1& f = shown.game;
+        QMenu* speedMenu = platform::actionOf(f.levelo)->menu();
+        platform::MenuItem* items[3] = {&f.osoi, &f.hutuu, &f.hayai};
+        for (int chosen : {2, 0, 1}) {
+            items[chosen]->click();
+            // The part of each row left of its caption, where a mark or an empty box would be,
+            // inside a margin that keeps the menu's own frame out.
+            const QImage menu = speedMenu->grab().toImage();
+            std::vector<QImage> marks;
+            for (platform::MenuItem* item : items) {
+                const QRect row = speedMenu->actionGeometry(platform::actionOf(*item));
+                marks.push_back(menu.copy(row.left() + 2, row.top() + 2, row.height() - 4, row.height() - 4));
+            }
+            for (int i = 0; i < 3; ++i) {
+                QCOMPARE(platform::actionOf(*items[i])->isChecked(), i == chosen);
+                if (i != chosen)
+                    QVERIFY2(marks[std::size_t(i)] != marks[std::size_t(chosen)], qPrintable(QString::number(i)));
+            }
+            const int a = (chosen + 1) % 3;
+            const int b = (chosen + 2) % 3;
+            QVERIFY2(marks[std::size_t(a)] == marks[std::size_t(b)], qPrintable(QString::number(chosen)));
+        }
+    }
+
+    void helpWindowCaptionSizeAndBox()
+    {
+        Form1 game;
+        game.Show();
+        game.gamehelp.click();
+        Form2& help = *game.helpWindow();
+        QCOMPARE(platform::windowOf(help)->windowTitle(), QStringLiteral("あそびかた"));
+        QCOMPARE(platform::clientOf(help)->size(), QSize(439, 378));
+        QVERIFY(!platform::windowOf(help)->menuWidget());
+        QVERIFY(!platform::windowOf(help)->windowIcon().isNull());
+        auto* box = static_cast<QTextEdit*>(platform::widgetOf(help.RichTextBox1));
+        QCOMPARE(box->geometry(), QRect(8, 8, 425, 361));
+        QVERIFY(box->isReadOnly());
+        QVERIFY(!box->acceptRichText());
+        QCOMPARE(box->font().pointSizeF(), 9.75);
+        QVERIFY(box->font().bold());
+        QCOMPARE(box->toPlainText().split('\n').size(), 18);
+    }
+
+    // After a close the help window opens where a new window opens, not where it was left; and a
+    // minimised one comes back restored.
+    void helpWindowOpensAsNewAfterACloseAndComesBackRestored()
+    {
+        Form1 game;
+        game.Show();
+        game.gamehelp.click();
+        QVERIFY(QTest::qWaitForWindowExposed(platform::windowOf(*game.helpWindow())));
+        const QPoint newPlace = platform::windowOf(*game.helpWindow())->pos();
+        platform::windowOf(*game.helpWindow())->move(newPlace + QPoint(40, 30));
+        QTest::qWait(20);
+        game.helpWindow()->closeAsUser();
+        QTest::qWait(20);
+        game.gamehelp.click();
+        QVERIFY(QTest::qWaitForWindowExposed(platform::windowOf(*game.helpWindow())));
+        QCOMPARE(platform::windowOf(*game.helpWindow())->pos(), newPlace);
+
+        platform::windowOf(*game.helpWindow())->showMinimized();
+        QTest::qWait(20);
+        game.gamehelp.click();
+        QVERIFY(!platform::windowOf(*game.helpWindow())->isMinimized());
+        QVERIFY(platform::windowOf(*game.helpWindow())->isVisible());
     }
 };
 

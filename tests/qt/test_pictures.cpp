@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QtTest>
+#include <memory>
 #include <set>
 
 namespace {
@@ -36,6 +37,38 @@ QRgb paletteEntry(const QByteArray& gif, int index)
     return qRgb(quint8(gif[at]), quint8(gif[at + 1]), quint8(gif[at + 2]));
 }
 
+// Walks the blocks after the global palette and counts the frames (image descriptors);
+// -1 when the file does not end where its blocks say it does.
+int frameCount(const QByteArray& gif)
+{
+    const quint8 packed = quint8(gif[10]);
+    int at = 13 + ((packed & 0x80) ? 3 * (2 << (packed & 0x07)) : 0);
+    auto skipSubBlocks = [&] {
+        while (at < gif.size() && quint8(gif[at]) != 0)
+            at += 1 + quint8(gif[at]);
+        ++at;
+    };
+    int frames = 0;
+    while (at < gif.size()) {
+        const quint8 introducer = quint8(gif[at]);
+        if (introducer == 0x3B)
+            return at == gif.size() - 1 ? frames : -1;
+        if (introducer == 0x21) {
+            at += 2;
+            skipSubBlocks();
+        } else if (introducer == 0x2C) {
+            ++frames;
+            const quint8 local = quint8(gif[at + 9]);
+            at += 10 + ((local & 0x80) ? 3 * (2 << (local & 0x07)) : 0);
+            ++at;  // the LZW minimum code size
+            skipSubBlocks();
+        } else {
+            return -1;
+        }
+    }
+    return -1;
+}
+
 // Every colour the grabbed inside of a cell shows.
 std::set<QRgb> coloursInside(const Form1& game, const platform::Image& cell)
 {
@@ -47,6 +80,49 @@ std::set<QRgb> coloursInside(const Form1& game, const platform::Image& cell)
             colours.insert(shot.pixel(x, y) | 0xFF000000);
     return colours;
 }
+
+// A point of the client area where reel 1's top cell shows a transparent pixel of its picture.
+QPoint transparentPointOfTopLeftCell(const Form1& game)
+{
+    const QWidget* cell = platform::widgetOf(game.Image1[2]);
+    const platform::PixelImage& picture = game.Image1[2].picture()->pixels();
+    const QRect inside = cell->rect().adjusted(1, 1, -1, -1);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const int px = (x - inside.left()) * picture.width / inside.width();
+            const int py = (y - inside.top()) * picture.height / inside.height();
+            if (qAlpha(picture.at(px, py)) == 0 && x > inside.left() + 1 && y > inside.top() + 1)
+                return cell->mapToParent(QPoint(x, y));
+        }
+    return {};
+}
+
+QColor pixelAt(const Form1& game, QPoint point)
+{
+    return platform::clientOf(game)->grab().toImage().pixelColor(point);
+}
+
+QPoint insideLabel6(const Form1& game)
+{
+    return platform::widgetOf(game.Label6)->geometry().bottomRight() - QPoint(2, 2);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+constexpr platform::Colour Blue = platform::rgb(0x33, 0x66, 0xCC);
+const QColor LightGrey(0xC0, 0xC0, 0xC0);
 
 } // namespace
 
@@ -90,7 +166,7 @@ private slots:
         QCOMPARE(le16(gif, at + 7), 32);
         QVERIFY(quint8(gif[at + 9]) & 0x40);  // interlaced
         QVERIFY(!(quint8(gif[at + 9]) & 0x80));
-        QCOMPARE(gif.count(QByteArray("\x00\x2C", 2)) >= 1, true);
+        QCOMPARE(frameCount(gif), 1);
         QCOMPARE(quint8(gif.back()), quint8(0x3B));
 
         // The picture uses its own colours and the transparent grey, nothing else.
@@ -169,6 +245,87 @@ private slots:
         QCOMPARE(platform::clientOf(game)->grab().toImage().pixelColor(centre), QColor(0x00, 0xFF, 0xFF));
         game.Shape1[4].setVisible(false);
         QVERIFY(platform::clientOf(game)->grab().toImage().pixelColor(centre) != QColor(0x00, 0xFF, 0xFF));
+    }
+
+    void aChosenColourShowsAroundTheAnimalsOnly()
+    {
+        testing::ScriptedDialogs dialogs;
+        dialogs.colours = {Blue};
+        Form1 game;
+        game.Show();
+        const QPoint transparent = transparentPointOfTopLeftCell(game);
+        QVERIFY(!transparent.isNull());
+        const QColor labelBefore = pixelAt(game, insideLabel6(game));
+        QCOMPARE(pixelAt(game, transparent), LightGrey);
+        game.color.click();
+        QCOMPARE(pixelAt(game, transparent), QColor(0x33, 0x66, 0xCC));
+        QCOMPARE(pixelAt(game, insideLabel6(game)), labelBefore);
+    }
+
+    void aCancelledChooserLeavesThePixelsAsTheyWere()
+    {
+        testing::ScriptedDialogs dialogs;
+        dialogs.colours = {Blue, std::nullopt, std::nullopt};
+        Form1 game;
+        game.Show();
+        const QPoint transparent = transparentPointOfTopLeftCell(game);
+        game.color.click();
+        game.color.click();
+        QCOMPARE(pixelAt(game, transparent), QColor(0x33, 0x66, 0xCC));
+        Form1 fresh;
+        fresh.Show();
+        fresh.color.click();
+        QCOMPARE(pixelAt(fresh, transparent), LightGrey);
+    }
+
+    // Every pixel of a lit lamp's box is cyan, the outline's colour or what the cell shows there:
+    // no blend of them, so the outline is one solid line.
+    void aLitLampIsCrisp()
+    {
+        Form1 game;
+        game.Show();
+        const QRect box = platform::widgetOf(game.Shape1[4])->geometry();
+        const QImage unlit = platform::clientOf(game)->grab(box).toImage();
+        game.Shape1[4].setVisible(true);
+        const QImage lit = platform::clientOf(game)->grab(box).toImage();
+        const QRgb cyan = qRgb(0x00, 0xFF, 0xFF);
+        const QRgb outline = QApplication::palette().color(QPalette::WindowText).rgb();
+        int cyanPixels = 0;
+        int outlinePixels = 0;
+        for (int y = 0; y < lit.height(); ++y)
+            for (int x = 0; x < lit.width(); ++x) {
+                const QRgb pixel = lit.pixel(x, y);
+                cyanPixels += pixel == cyan;
+                outlinePixels += pixel == outline && pixel != unlit.pixel(x, y);
+                QVERIFY2(pixel == cyan || pixel == outline || pixel == unlit.pixel(x, y),
+                         qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(pixel, 0, 16)));
+            }
+        // A circle of 17 pixels: most of it filled, ringed by a line about 50 pixels long.
+        QVERIFY2(cyanPixels > 150, qPrintable(QString::number(cyanPixels)));
+        QVERIFY2(outlinePixels > 36 && outlinePixels < 70, qPrintable(QString::number(outlinePixels)));
+        QCOMPARE(lit.pixel(box.width() / 2, box.height() / 2), cyan);
+        QCOMPARE(lit.pixel(0, 0), unlit.pixel(0, 0));
+    }
+
+    // A tick must reach the screen, not only the cell's state: each cell whose picture changed is
+    // painted again.
+    void aTickRepaintsTheCellsItChanges()
+    {
+        Form1 game;
+        game.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(platform::windowOf(game)));
+        std::vector<std::unique_ptr<PaintCounter>> counters;
+        for (platform::Image& cell : game.Image1)
+            counters.push_back(std::make_unique<PaintCounter>(platform::widgetOf(cell)));
+        QTest::qWait(50);
+        for (auto& counter : counters)
+            counter->paints = 0;
+        testing::bet(game, 1);
+        game.Command1.click();
+        testing::tickReel(game, 1, 1);
+        QTest::qWait(50);
+        for (std::size_t k = 0; k < counters.size(); ++k)
+            QVERIFY2(counters[k]->paints > 0, qPrintable(QStringLiteral("Image1(%1)").arg(k)));
     }
 
     // Grabs of the whole window for a person to look at, beside the test's build folder.
