@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
 # Plays the real game in an X server of its own, with real clicks and keys, as a person would:
-# the window's place, the speed menu, a winning spin, the colour command and the end command.
+# the window's place, the speed menu, a winning spin, the score, the colour command, reels that
+# move on the screen, the end command, and no files left behind.
 # Usage: real_window_test.sh <rotamo executable> <folder for the screenshots>
 set -euo pipefail
 
@@ -18,6 +19,8 @@ source "$here/checks/speed_menu.sh"
 source "$here/checks/winning_spin.sh"
 source "$here/checks/colour_command.sh"
 source "$here/checks/end_command.sh"
+source "$here/checks/reels_on_screen.sh"
+source "$here/checks/no_files.sh"
 
 prepare_folders() {
     mkdir -p "$SHOT_DIR"
@@ -34,8 +37,11 @@ main() {
 
     start_xvfb
     play_winning_spin
+    read_the_score
     check_colour_command
+    check_reels_turn_on_screen
     end_through_menu
+    check_no_files_written
     log "PASS (screenshots in $SHOT_DIR)"
 }
 

@@ -27,13 +27,16 @@ colour_dialog_focused() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(window_named "$COLOUR_DIALOG_CAPTION")" ]
 }
 
-# Qt's own colour dialog: Alt+H goes to its HTML field; Return takes the colour.
+# Qt's own colour dialog: Alt+H goes to its HTML field, Alt+A adds the colour to the custom
+# colours (which Qt would keep on disk unless the game stops it), Return takes the colour.
 pick_colour_in_dialog() {
     wait_until "$DIALOG_SECONDS" window_shown "$COLOUR_DIALOG_CAPTION" || fail "no $COLOUR_DIALOG_CAPTION dialog"
     wait_until "$DIALOG_SECONDS" colour_dialog_focused || fail "the colour dialog never had the keyboard"
     take_shot 08-colour-dialog >/dev/null
     press_keys alt+h ctrl+a
     type_text "#$CHOSEN_COLOUR"
+    press_keys alt+a
+    sleep 0.3
     take_shot 09-colour-typed >/dev/null
     press_keys Return
     wait_until "$DIALOG_SECONDS" window_gone "$COLOUR_DIALOG_CAPTION" || fail "the colour dialog stayed open"

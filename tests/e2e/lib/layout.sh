@@ -18,6 +18,7 @@ readonly START_BUTTON="480 5280 1575 1095"
 readonly STOP_BUTTONS=("480 4440 1935 735" "2520 4440 1815 735" "4440 4440 1815 735")
 readonly BET_BUTTON="3480 5760 1575 495"
 readonly RESULT_LABEL="960 1080 2985 315"
+readonly FORTUNE_LABEL="0 480 3495 615"
 readonly BALANCE_CAPTION_LABEL="2280 5520 1215 375"
 
 readonly REEL_LEFTS=(480 2520 4440)
@@ -41,6 +42,7 @@ readonly POINTER_REST="5 5"
 # The file menu: its title's x in the menu bar, from the client's left; its items by Down presses
 # (スコア表示 1, はやさ 2, 色のせってい 3, the separator skipped, 終了 4).
 readonly FILE_MENU_TITLE_DX=35
+readonly ITEM_SCORE=1
 readonly ITEM_SPEED=2
 readonly ITEM_COLOUR=3
 readonly ITEM_END=4

@@ -92,16 +92,24 @@ start_xvfb() {
     log "Xvfb on $DISPLAY"
 }
 
-# The real program, as a person starts it: a display, a plain UTF-8 locale, no input stream.
-# Qt keeps its settings and runtime files in the test's own folder, not in the user's home.
+# The real program, as a person starts it: a display, a plain UTF-8 locale, no input stream, and
+# a home of its own that starts empty, with the XDG folders inside it not yet made, so that
+# anything the game writes shows (files_written).
 start_game() {
-    mkdir -m 700 -p "$WORK_DIR/runtime" "$WORK_DIR/config"
+    local home="$WORK_DIR/home"
+    mkdir -m 700 -p "$home" "$WORK_DIR/runtime"
     env -u LC_ALL -u LANGUAGE -u WAYLAND_DISPLAY -u QT_QPA_PLATFORMTHEME \
-        LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
-        XDG_RUNTIME_DIR="$WORK_DIR/runtime" XDG_CONFIG_HOME="$WORK_DIR/config" \
+        LANG=C.UTF-8 QT_QPA_PLATFORM=xcb HOME="$home" \
+        XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" \
+        XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$WORK_DIR/runtime" \
         "$GAME" </dev/null >>"$SHOT_DIR/game.log" 2>&1 &
     GAME_PID=$!
     log "game started, pid $GAME_PID"
+}
+
+# Whatever the games of this test left in their home and runtime folders, one path a line.
+files_written() {
+    find "$WORK_DIR/home" "$WORK_DIR/runtime" -mindepth 1 2>/dev/null
 }
 
 # Waits for the game to end by itself; its exit code goes to GAME_EXIT_CODE.

@@ -1,0 +1,95 @@
+#include "Fonts.h"
+
+#include "FontFamilies.h"
+#include "Win32Support.h"
+
+#include <cmath>
+#include <set>
+
+namespace platform {
+namespace {
+
+constexpr int PointsPerInch = 72;
+
+int CALLBACK collectFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM found)
+{
+    reinterpret_cast<std::set<std::wstring>*>(found)->insert(font->lfFaceName);
+    return 1;
+}
+
+// Asked for the Japanese character set only, so that a family listed here really has the glyphs.
+std::set<std::wstring> installedJapaneseFamilies()
+{
+    std::set<std::wstring> found;
+    LOGFONTW wanted{};
+    wanted.lfCharSet = SHIFTJIS_CHARSET;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, collectFamily, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+std::wstring chooseFace()
+{
+    const std::set<std::wstring> installed = installedJapaneseFamilies();
+    for (const std::string& family : japaneseFontFamilies()) {
+        std::wstring face = toWide(family);
+        if (installed.count(face))
+            return face;
+    }
+    return toWide(japaneseFontFamilies().front());
+}
+
+HFONT makeFont(const FontSpec& spec, UINT dpi)
+{
+    LOGFONTW font{};
+    font.lfHeight = -fontPixelHeight(spec.points, dpi);
+    font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = spec.italic;
+    font.lfCharSet = SHIFTJIS_CHARSET;
+    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    const std::wstring& face = japaneseFontFace();
+    face.copy(font.lfFaceName, LF_FACESIZE - 1);
+    return CreateFontIndirectW(&font);
+}
+
+} // namespace
+
+const std::wstring& japaneseFontFace()
+{
+    static const std::wstring face = chooseFace();
+    return face;
+}
+
+// 14.25 points are 19 pixels at 96 DPI; a size between two pixels goes to the nearer.
+int fontPixelHeight(double points, UINT dpi)
+{
+    return int(std::lround(points * double(dpi) / PointsPerInch));
+}
+
+ControlFont::~ControlFont()
+{
+    if (font_)
+        DeleteObject(font_);
+}
+
+void ControlFont::set(const FontSpec& spec, HWND window, UINT dpi)
+{
+    spec_ = spec;
+    HFONT old = font_;
+    font_ = makeFont(spec_, dpi);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    if (old)
+        DeleteObject(old);
+}
+
+void ControlFont::remake(HWND window, UINT dpi)
+{
+    if (font_)
+        set(spec_, window, dpi);
+}
+
+} // namespace platform

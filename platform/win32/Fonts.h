@@ -1,0 +1,39 @@
+// The game's Japanese Gothic font as the system has it, made at the DPI of the form it is on.
+#pragma once
+
+#include "Units.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace platform {
+
+// The first of the game's font families that the system has installed with Japanese glyphs,
+// found once by enumerating its fonts; the game's own family when none is.
+const std::wstring& japaneseFontFace();
+
+// The character height in device pixels of a font of the given points.
+int fontPixelHeight(double points, UINT dpi);
+
+// A control's font: remembers its size in points so that it can be made again for a new DPI.
+class ControlFont {
+public:
+    ControlFont() = default;
+    ~ControlFont();
+    ControlFont(const ControlFont&) = delete;
+    ControlFont& operator=(const ControlFont&) = delete;
+
+    // Makes the font and gives it to the window.
+    void set(const FontSpec& spec, HWND window, UINT dpi);
+    // Made again for a new DPI; nothing while no font was set.
+    void remake(HWND window, UINT dpi);
+
+    HFONT handle() const { return font_; }
+
+private:
+    FontSpec spec_{};
+    HFONT font_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,75 @@
+#include "Win32Support.h"
+
+#include <cwctype>
+
+namespace platform {
+namespace {
+
+// A system colour value &H800000nn& names the system's colour index nn.
+constexpr Colour SystemColourFlag = 0x80000000;
+constexpr Colour SystemColourIndexMask = 0xFF;
+constexpr Colour RgbMask = 0xFFFFFF;
+constexpr int TwipsPerInch = 1440;
+
+} // namespace
+
+std::wstring toWide(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring wide(std::size_t(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), length);
+    return wide;
+}
+
+std::string toUtf8(std::wstring_view text)
+{
+    if (text.empty())
+        return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string narrow(std::size_t(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), narrow.data(), length, nullptr, nullptr);
+    return narrow;
+}
+
+COLORREF toColorRef(Colour colour)
+{
+    if (colour & SystemColourFlag)
+        return GetSysColor(int(colour & SystemColourIndexMask));
+    return colour & RgbMask;
+}
+
+int devicePixels(int twips, UINT dpi)
+{
+    return MulDiv(twips, int(dpi), TwipsPerInch);
+}
+
+RECT devicePixels(const TwipsRect& place, UINT dpi)
+{
+    const int left = devicePixels(place.left, dpi);
+    const int top = devicePixels(place.top, dpi);
+    return RECT{left, top, left + devicePixels(place.width, dpi), top + devicePixels(place.height, dpi)};
+}
+
+HINSTANCE programModule()
+{
+    return GetModuleHandleW(nullptr);
+}
+
+std::wstring resourceId(const std::string& fileName)
+{
+    std::wstring id = toWide(fileName);
+    for (wchar_t& c : id)
+        c = c == L'.' ? L'_' : wchar_t(std::towupper(c));
+    return id;
+}
+
+std::wstring windowText(HWND window)
+{
+    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+    return text;
+}
+
+} // namespace platform
