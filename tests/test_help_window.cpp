@@ -74,7 +74,7 @@ TEST_CASE("one window, and no doubling after reopening")
     // and does not load it again.
     first->RichTextBox1.setText("stray");
     game.gamehelp.click();
-    CHECK(game.helpWindow() == first);
+    REQUIRE(game.helpWindow() == first);
     CHECK(platform::shownWindowCount(Caption) == 1);
     CHECK(first->RichTextBox1.Text() == "stray");
 
@@ -84,7 +84,7 @@ TEST_CASE("one window, and no doubling after reopening")
     // After a close, Load writes anew over whatever the box held.
     first->RichTextBox1.setText("stale");
     game.gamehelp.click();
-    CHECK(game.helpWindow() == first);
+    REQUIRE(game.helpWindow() == first);
     CHECK(platform::shownWindowCount(Caption) == 1);
     CHECK(game.helpWindow()->RichTextBox1.Text() == expectedText());
 }

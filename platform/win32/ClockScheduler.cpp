@@ -92,13 +92,15 @@ void ClockScheduler::rearm()
     armed_ = true;
 }
 
-void ClockScheduler::raiseDueTicks()
+void ClockScheduler::raiseDueTicks(bool timerSignalled)
 {
     const std::int64_t moment = now();
     std::vector<ScheduledClock*> due;
     for (ScheduledClock* clock : running_)
         if (clock->deadline() <= moment)
             due.push_back(clock);
+    if (due.empty() && !timerSignalled)
+        return;
     std::sort(due.begin(), due.end(),
               [](const ScheduledClock* a, const ScheduledClock* b) { return a->deadline() < b->deadline(); });
     // A tick may stop, restart or destroy any clock, so each is looked up again before it ticks.

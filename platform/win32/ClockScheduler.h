@@ -30,7 +30,8 @@ public:
     HANDLE waitHandle() const;
 
     // Raises the tick of every clock whose deadline has come, each once, then sets the timer again.
-    void raiseDueTicks();
+    // A signalled timer is set again even when it fired a little before the deadline.
+    void raiseDueTicks(bool timerSignalled);
 
     std::int64_t now() const;
     std::int64_t countsFromMilliseconds(int milliseconds) const;

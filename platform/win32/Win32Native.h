@@ -30,6 +30,9 @@ public:
     virtual HBRUSH colours(HDC) { return nullptr; }
     // The form's background colour has changed.
     virtual void backgroundChanged() {}
+    // Buttons: Enter presses the focused one.
+    virtual bool takesEnter() const { return false; }
+    virtual void enterPressed() {}
 };
 
 struct NativeControl {
@@ -46,6 +49,7 @@ struct NativeControl {
     std::wstring accessibleName;         // empty: the system's own name, the caption
     std::wstring accessibleDescription;
     LONG accessibleRole = 0;             // 0: the system's own role
+    bool textIsName = false;             // the backend's own windows carry their name as window text
 };
 
 struct NativeForm {

@@ -7,6 +7,7 @@
 
 #include <QColorDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -23,50 +24,48 @@ struct SeenBox {
     QWidget* parent;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
-    QAbstractButton* defaultButton;
-    QAbstractButton* yes;
+    bool yesIsDefault;
 };
 
-// Acts on the boxes as they open, one action each, from inside their own event loops.
-class BoxPresser {
+// Acts on the boxes as they open, one action each, from inside their own event loops. A box that
+// opens when the actions have run out, or that lacks the button an action presses, is still seen
+// and answered with its last button, so that a wrong answer fails the test instead of hanging it.
+class BoxPresser : public QObject {
 public:
     explicit BoxPresser(std::vector<BoxAction> actions) : actions_(std::move(actions)) { scheduleNext(); }
 
     std::vector<SeenBox> seen;
-    int stillOpenAfter = 0;  // actions after which the same box was still open
 
 private:
-    void scheduleNext()
-    {
-        if (next_ < actions_.size())
-            QTimer::singleShot(0, [this] { actOnOpenBox(); });
-    }
+    void scheduleNext() { QTimer::singleShot(5, this, [this] { actOnOpenBox(); }); }
 
     void actOnOpenBox()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(5, [this] { actOnOpenBox(); });
-            return;
+        if (box) {
+            if (box != lastBox_)
+                seen.push_back({box->windowTitle(), box->text(), box->parentWidget(), box->icon(),
+                                box->standardButtons(), box->defaultButton() && box->defaultButton() == box->button(QMessageBox::Yes)});
+            lastBox_ = box;
+            if (next_ < actions_.size())
+                actions_[next_++](*box);
+            else
+                box->buttons().last()->click();
         }
-        if (seen.empty() || seen.back().text != box->text() || !wasOpen_)
-            seen.push_back({box->windowTitle(), box->text(), box->parentWidget(), box->icon(), box->standardButtons(),
-                            box->defaultButton(), box->button(QMessageBox::Yes)});
-        actions_[next_++](*box);
-        QCoreApplication::processEvents();
-        wasOpen_ = box == QApplication::activeModalWidget() && box->isVisible();
-        stillOpenAfter += wasOpen_;
         scheduleNext();
     }
 
     std::vector<BoxAction> actions_;
     std::size_t next_ = 0;
-    bool wasOpen_ = false;
+    QPointer<QMessageBox> lastBox_;
 };
 
 BoxAction press(QMessageBox::StandardButton which)
 {
-    return [which](QMessageBox& box) { box.button(which)->click(); };
+    return [which](QMessageBox& box) {
+        QAbstractButton* button = box.button(which);
+        (button ? button : box.buttons().last())->click();
+    };
 }
 
 BoxAction key(Qt::Key which)
@@ -156,7 +155,7 @@ private slots:
         QCOMPARE(yesNo.parent, platform::windowOf(game));
         QCOMPARE(yesNo.icon, QMessageBox::NoIcon);
         QCOMPARE(yesNo.buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(yesNo.defaultButton, yesNo.yes);
+        QVERIFY(yesNo.yesIsDefault);
         const SeenBox& ok = presser.seen[1];
         QCOMPARE(ok.title, QStringLiteral("確認メッセージ"));
         QCOMPARE(ok.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

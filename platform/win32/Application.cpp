@@ -1,0 +1,58 @@
+#include "Application.h"
+
+#include "Backend.h"
+#include "MessageLoop.h"
+#include "Win32Native.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+namespace platform {
+namespace {
+
+BOOL CALLBACK hideWindow(HWND window, LPARAM)
+{
+    ShowWindow(window, SW_HIDE);
+    return TRUE;
+}
+
+} // namespace
+
+NativeApplication::~NativeApplication()
+{
+    if (comStarted)
+        CoUninitialize();
+}
+
+// COM for the picture decoder and the accessibility objects; common controls 6 for the buttons'
+// visual styles, as the manifest asks for them.
+Application::Application(int&, char**) : native_(std::make_unique<NativeApplication>())
+{
+    native_->comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
+Application::~Application() = default;
+
+int Application::run()
+{
+    return runMessageLoop();
+}
+
+void processEventsFor(int milliseconds)
+{
+    runMessageLoopFor(milliseconds);
+}
+
+namespace backend {
+
+// Every window goes at once, so the user sees the program gone; the loop then ends with code 0.
+void endAtOnce()
+{
+    EnumThreadWindows(GetCurrentThreadId(), hideWindow, 0);
+    PostQuitMessage(0);
+}
+
+} // namespace backend
+} // namespace platform

@@ -1,0 +1,30 @@
+// A brush of one of the layer's colours: the system's own brush for a system colour, else one
+// made and owned here.
+#pragma once
+
+#include "Units.h"
+
+#include <windows.h>
+
+namespace platform {
+
+class ColourBrush {
+public:
+    explicit ColourBrush(Colour colour) { set(colour); }
+    ~ColourBrush() { release(); }
+    ColourBrush(const ColourBrush&) = delete;
+    ColourBrush& operator=(const ColourBrush&) = delete;
+
+    void set(Colour colour);
+    Colour colour() const { return colour_; }
+    HBRUSH handle() const { return brush_; }
+
+private:
+    void release();
+
+    Colour colour_ = 0;
+    HBRUSH brush_ = nullptr;
+    bool owned_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,101 @@
+#include "CommandButton.h"
+
+#include "ControlWindows.h"
+#include "Focus.h"
+#include "Fonts.h"
+#include "Win32Support.h"
+
+namespace platform {
+namespace {
+
+// No button is the form's default: Enter presses the focused button and nothing else.
+class ButtonView : public ControlView {
+public:
+    ButtonView(NativeControl& control, Handler clicked) : control_(control), clicked_(std::move(clicked)) {}
+
+    void notified(WORD code) override
+    {
+        if (code == BN_CLICKED)
+            clicked_();
+    }
+    bool takesEnter() const override { return true; }
+    void enterPressed() override { press(); }
+    void dpiChanged() override { font.remake(control_.hwnd, control_.form.dpi); }
+
+    // As the button itself reports a click; a disabled button reports none.
+    void press()
+    {
+        if (!IsWindowEnabled(control_.hwnd))
+            return;
+        SendMessageW(GetParent(control_.hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control_.hwnd), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(control_.hwnd));
+    }
+
+    ControlFont font;
+
+private:
+    NativeControl& control_;
+    Handler clicked_;
+};
+
+ButtonView& viewOf(const Control& control)
+{
+    return static_cast<ButtonView&>(*control.native().view);
+}
+
+std::unique_ptr<NativeControl> makeButton(Form& form)
+{
+    NativeForm& owner = form.native();
+    return std::make_unique<NativeControl>(owner, makeChildWindow(owner, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP));
+}
+
+} // namespace
+
+CommandButton::CommandButton(Form& form) : Control(makeButton(form))
+{
+    native().view = std::make_unique<ButtonView>(native(), [this] { raiseEvent(clickHandler_); });
+}
+
+void CommandButton::setCaption(const std::string& caption)
+{
+    SetWindowTextW(native().hwnd, toWide(caption).c_str());
+}
+
+void CommandButton::setFont(const FontSpec& font)
+{
+    viewOf(*this).font.set(font, native().hwnd, native().form.dpi);
+}
+
+bool CommandButton::Enabled() const
+{
+    return IsWindowEnabled(native().hwnd) != FALSE;
+}
+
+void CommandButton::setEnabled(bool enabled)
+{
+    if (!enabled)
+        leaveDisabledControl(native());
+    EnableWindow(native().hwnd, enabled);
+}
+
+void CommandButton::setClickHandler(Handler handler)
+{
+    clickHandler_ = std::move(handler);
+}
+
+void CommandButton::click()
+{
+    viewOf(*this).press();
+}
+
+void CommandButton::setFocus()
+{
+    focusControl(native().form, native().hwnd);
+}
+
+bool CommandButton::hasFocus() const
+{
+    return GetFocus() == native().hwnd;
+}
+
+} // namespace platform

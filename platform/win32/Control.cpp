@@ -1,0 +1,53 @@
+#include "Control.h"
+
+#include "Accessible.h"
+#include "Win32Native.h"
+#include "Win32Support.h"
+
+namespace platform {
+
+Control::Control(std::unique_ptr<NativeControl> native) : native_(std::move(native)) {}
+
+Control::~Control() = default;
+
+void Control::place(const TwipsRect& twips)
+{
+    native_->place = twips;
+    native_->placed = true;
+    const RECT pixels = devicePixels(twips, native_->form.dpi);
+    MoveWindow(native_->hwnd, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top, TRUE);
+}
+
+// The control's own setting, which it keeps while its form is not shown yet.
+bool Control::Visible() const
+{
+    return (GetWindowLongPtrW(native_->hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void Control::setVisible(bool visible)
+{
+    ShowWindow(native_->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Control::bringToFront()
+{
+    SetWindowPos(native_->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Control::setAccessibleName(const std::string& name)
+{
+    std::wstring text = toWide(name);
+    if (native_->accessibleName == text)
+        return;
+    native_->accessibleName = std::move(text);
+    if (native_->textIsName)
+        SetWindowTextW(native_->hwnd, native_->accessibleName.c_str());
+    announceNameChange(native_->hwnd);
+}
+
+void Control::setAccessibleDescription(const std::string& description)
+{
+    native_->accessibleDescription = toWide(description);
+}
+
+} // namespace platform

@@ -1,0 +1,115 @@
+#include "ControlWindows.h"
+
+#include "Accessible.h"
+#include "Focus.h"
+#include "Win32Support.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+const wchar_t* const ControlProperty = L"RotamoControl";
+constexpr UINT_PTR SubclassId = 1;
+// Child window identifiers, as WM_COMMAND reports them; menu commands are told apart by lParam.
+constexpr int FirstChildId = 100;
+
+int nextChildId = FirstChildId;
+
+bool keyIsDown(int key)
+{
+    return GetKeyState(key) < 0;
+}
+
+bool pressedAlone(LPARAM flags)
+{
+    constexpr LPARAM RepeatFlag = 1 << 30;
+    return !(flags & RepeatFlag) && !keyIsDown(VK_SHIFT) && !keyIsDown(VK_CONTROL) && !keyIsDown(VK_MENU);
+}
+
+// Tab and Enter as on Windows' own forms: Tab moves through the form's tab order, Enter presses
+// the focused button. Their characters are swallowed too, or the control would beep.
+bool handleKey(NativeControl& control, UINT message, WPARAM key, LPARAM flags)
+{
+    const bool inTabOrder = std::find(control.form.tabOrder.begin(), control.form.tabOrder.end(), &control) !=
+                            control.form.tabOrder.end();
+    if (message == WM_CHAR)
+        return (key == L'\t' && inTabOrder) || (key == L'\r' && control.view && control.view->takesEnter());
+    if (key == VK_TAB && inTabOrder) {
+        moveFocusOnwards(control.form, &control, !keyIsDown(VK_SHIFT));
+        return true;
+    }
+    if (key == VK_RETURN && control.view && control.view->takesEnter()) {
+        if (pressedAlone(flags))
+            control.view->enterPressed();
+        return true;
+    }
+    return false;
+}
+
+LRESULT CALLBACK controlSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    auto& control = *reinterpret_cast<NativeControl*>(data);
+    switch (message) {
+    case WM_GETOBJECT:
+        if (DWORD(lParam) == DWORD(OBJID_CLIENT))
+            return answerAccessibilityRequest(control, wParam);
+        break;
+    case WM_KEYDOWN:
+    case WM_CHAR:
+        if (handleKey(control, message, wParam, lParam))
+            return 0;
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+} // namespace
+
+HWND makeChildWindow(NativeForm& form, const wchar_t* className, DWORD style, DWORD exStyle)
+{
+    return CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                           form.hwnd, reinterpret_cast<HMENU>(INT_PTR(nextChildId++)), programModule(), nullptr);
+}
+
+NativeControl* controlOf(HWND window)
+{
+    return window ? static_cast<NativeControl*>(GetPropW(window, ControlProperty)) : nullptr;
+}
+
+const wchar_t* registerControlClass(const wchar_t* name, WNDPROC procedure)
+{
+    WNDCLASSEXW windowClass{};
+    if (!GetClassInfoExW(programModule(), name, &windowClass)) {
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = programModule();
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = name;
+        RegisterClassExW(&windowClass);
+    }
+    return name;
+}
+
+NativeControl::NativeControl(NativeForm& owner, HWND window) : form(owner), hwnd(window)
+{
+    SetPropW(hwnd, ControlProperty, this);
+    SetWindowSubclass(hwnd, controlSubclass, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    form.controls.push_back(this);
+}
+
+NativeControl::~NativeControl()
+{
+    forgetControl(form, *this);
+    form.controls.erase(std::remove(form.controls.begin(), form.controls.end(), this), form.controls.end());
+    RemoveWindowSubclass(hwnd, controlSubclass, SubclassId);
+    RemovePropW(hwnd, ControlProperty);
+    view.reset();
+    DestroyWindow(hwnd);
+}
+
+} // namespace platform

@@ -1,0 +1,92 @@
+#include "Focus.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+bool canTakeFocus(const NativeControl& control)
+{
+    return IsWindowEnabled(control.hwnd) && (GetWindowLongPtrW(control.hwnd, GWL_STYLE) & WS_VISIBLE);
+}
+
+// The next control after `from` in the tab order, round and round, that can take the focus; `from`
+// itself only when no other can.
+NativeControl* nextInTabOrder(const NativeForm& form, const NativeControl* from, bool forward)
+{
+    const std::vector<NativeControl*>& order = form.tabOrder;
+    const int count = int(order.size());
+    if (count == 0)
+        return nullptr;
+    const auto found = std::find(order.begin(), order.end(), from);
+    const int start = found == order.end() ? (forward ? -1 : count) : int(found - order.begin());
+    const int step = forward ? 1 : -1;
+    for (int offset = 1; offset <= count; ++offset) {
+        NativeControl* candidate = order[std::size_t(((start + offset * step) % count + count) % count)];
+        if (candidate != from && canTakeFocus(*candidate))
+            return candidate;
+    }
+    return nullptr;
+}
+
+bool isActive(const NativeForm& form)
+{
+    return form.hwnd && GetActiveWindow() == form.hwnd;
+}
+
+} // namespace
+
+void focusControl(NativeForm& form, HWND control)
+{
+    form.focusToRestore = control;
+    if (isActive(form))
+        SetFocus(control);
+}
+
+void moveFocusOnwards(NativeForm& form, const NativeControl* from, bool forward)
+{
+    if (NativeControl* next = nextInTabOrder(form, from, forward))
+        focusControl(form, next->hwnd);
+}
+
+void leaveDisabledControl(NativeControl& control)
+{
+    NativeForm& form = control.form;
+    const bool focused = GetFocus() == control.hwnd;
+    if (!focused && form.focusToRestore != control.hwnd)
+        return;
+    if (NativeControl* next = nextInTabOrder(form, &control, true)) {
+        focusControl(form, next->hwnd);
+        return;
+    }
+    // Nothing else can take it: the form keeps it, and Tab starts from there.
+    form.focusToRestore = nullptr;
+    if (focused)
+        SetFocus(form.hwnd);
+}
+
+void forgetControl(NativeForm& form, const NativeControl& control)
+{
+    form.tabOrder.erase(std::remove(form.tabOrder.begin(), form.tabOrder.end(), &control), form.tabOrder.end());
+    if (form.focusToRestore == control.hwnd)
+        form.focusToRestore = nullptr;
+}
+
+void rememberFocus(NativeForm& form)
+{
+    HWND focused = GetFocus();
+    if (focused && IsChild(form.hwnd, focused))
+        form.focusToRestore = focused;
+}
+
+void restoreFocus(NativeForm& form)
+{
+    HWND target = form.focusToRestore;
+    if (!target || !IsChild(form.hwnd, target) || !IsWindowEnabled(target)) {
+        NativeControl* first = nextInTabOrder(form, nullptr, true);
+        target = first ? first->hwnd : form.hwnd;
+    }
+    SetFocus(target);
+}
+
+} // namespace platform

@@ -1,0 +1,123 @@
+#include "Label.h"
+
+#include "Brushes.h"
+#include "ControlWindows.h"
+#include "Fonts.h"
+#include "Win32Support.h"
+
+namespace platform {
+namespace {
+
+// An opaque label in its own colours. With AutoSize it keeps its left and top edges and takes the
+// width and height of its caption on one line.
+class LabelView : public ControlView {
+public:
+    explicit LabelView(NativeControl& control) : control_(control) {}
+
+    HBRUSH colours(HDC dc) override
+    {
+        SetTextColor(dc, toColorRef(foreColour));
+        SetBkColor(dc, toColorRef(background.colour()));
+        SetBkMode(dc, OPAQUE);
+        return background.handle();
+    }
+
+    void dpiChanged() override
+    {
+        font.remake(control_.hwnd, control_.form.dpi);
+        fitIfAutoSized();
+    }
+
+    void setAutoSize(bool on)
+    {
+        autoSize = on;
+        // Without word wrap while it sizes itself, so that the caption stays on one line.
+        const LONG_PTR style = GetWindowLongPtrW(control_.hwnd, GWL_STYLE) & ~LONG_PTR(SS_TYPEMASK);
+        SetWindowLongPtrW(control_.hwnd, GWL_STYLE, style | (on ? SS_LEFTNOWORDWRAP : SS_LEFT));
+        InvalidateRect(control_.hwnd, nullptr, TRUE);
+        fitIfAutoSized();
+    }
+
+    void fitIfAutoSized()
+    {
+        if (!autoSize)
+            return;
+        const SIZE size = captionSize();
+        SetWindowPos(control_.hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    ControlFont font;
+    Colour foreColour = SystemButtonText;
+    ColourBrush background{SystemButtonFace};
+    bool autoSize = false;
+
+private:
+    SIZE captionSize() const
+    {
+        const std::wstring caption = windowText(control_.hwnd);
+        HDC dc = GetDC(control_.hwnd);
+        HGDIOBJ old = SelectObject(dc, font.handle() ? font.handle() : GetStockObject(DEFAULT_GUI_FONT));
+        RECT box{};
+        DrawTextW(dc, caption.c_str(), int(caption.size()), &box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_LEFT);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(control_.hwnd, dc);
+        return SIZE{box.right - box.left, metrics.tmHeight};
+    }
+
+    NativeControl& control_;
+};
+
+LabelView& viewOf(const Control& control)
+{
+    return static_cast<LabelView&>(*control.native().view);
+}
+
+std::unique_ptr<NativeControl> makeLabel(Form& form)
+{
+    NativeForm& owner = form.native();
+    return std::make_unique<NativeControl>(owner, makeChildWindow(owner, L"STATIC", SS_LEFT | SS_NOPREFIX));
+}
+
+} // namespace
+
+Label::Label(Form& form) : Control(makeLabel(form))
+{
+    native().view = std::make_unique<LabelView>(native());
+}
+
+void Label::setCaption(const std::string& caption)
+{
+    if (caption_ == caption)
+        return;
+    caption_ = caption;
+    SetWindowTextW(native().hwnd, toWide(caption).c_str());
+    viewOf(*this).fitIfAutoSized();
+}
+
+void Label::setFont(const FontSpec& font)
+{
+    viewOf(*this).font.set(font, native().hwnd, native().form.dpi);
+    viewOf(*this).fitIfAutoSized();
+}
+
+void Label::setForeColor(Colour colour)
+{
+    viewOf(*this).foreColour = colour;
+    InvalidateRect(native().hwnd, nullptr, TRUE);
+}
+
+void Label::setBackColor(Colour colour)
+{
+    viewOf(*this).background.set(colour);
+    InvalidateRect(native().hwnd, nullptr, TRUE);
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    viewOf(*this).setAutoSize(autoSize);
+}
+
+} // namespace platform

@@ -1,0 +1,16 @@
+// Putting the layer's pixel images on a device context as they are, one image pixel a device pixel.
+#pragma once
+
+#include "Picture.h"
+
+#include <windows.h>
+
+namespace platform {
+
+// Draws an opaque 0xFFRRGGBB image with its top left corner at the DC's origin.
+void drawPixels(HDC dc, const PixelImage& image);
+
+// The window's client size in device pixels.
+SIZE clientSize(HWND window);
+
+} // namespace platform
