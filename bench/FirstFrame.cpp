@@ -17,8 +17,9 @@ constexpr double NanosecondsPerMillisecond = 1e6;
 
 } // namespace
 
+// No parent: the watcher lives on its caller's stack, and a window deleted first must not free it.
 FirstFrameWatcher::FirstFrameWatcher(QWidget* window, std::function<void()> onFirstFrame)
-    : QObject(window), onFirstFrame_(std::move(onFirstFrame))
+    : onFirstFrame_(std::move(onFirstFrame))
 {
     // A window whose children cover it opaquely gets no paint event of its own: watch them all.
     window->installEventFilter(this);

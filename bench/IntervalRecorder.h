@@ -1,29 +1,25 @@
 // Records the intervals between the ticks of one timer.
 #pragma once
 
-#include <QElapsedTimer>
+#include <chrono>
 #include <vector>
-
-class QTimer;
 
 namespace bench {
 
 class IntervalRecorder {
 public:
-    explicit IntervalRecorder(QTimer* timer);
-    IntervalRecorder(const IntervalRecorder&) = delete;
-    IntervalRecorder& operator=(const IntervalRecorder&) = delete;
+    IntervalRecorder() { restart(); }
 
     // Forgets what was recorded; the next interval is counted from now.
     void restart();
 
+    // One tick, now.
+    void tick();
+
     const std::vector<double>& intervalsMs() const { return intervalsMs_; }
 
 private:
-    void tick();
-
-    QElapsedTimer clock_;
-    qint64 previousNs_ = 0;
+    std::chrono::steady_clock::time_point previous_;
     std::vector<double> intervalsMs_;
 };
 

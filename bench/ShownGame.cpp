@@ -4,6 +4,8 @@
 #include "FirstFrame.h"
 #include "Form1.h"
 
+#include "QtNative.h"
+
 #include <QMainWindow>
 
 namespace bench {
@@ -11,7 +13,7 @@ namespace bench {
 bool showAndSettle(Form1& game)
 {
     game.Show();
-    if (!waitForFirstFrame(game.window()))
+    if (!waitForFirstFrame(platform::windowOf(game)))
         return false;
     runEventLoopFor(SettleMs);
     return true;

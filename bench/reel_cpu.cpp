@@ -8,7 +8,9 @@
 #include "FirstFrame.h"
 #include "Form1.h"
 #include "RepaintCounter.h"
+#include "QtNative.h"
 #include "ShownGame.h"
+#include "TickTap.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -72,8 +74,7 @@ int main(int argc, char** argv)
         return 1;
 
     long ticks = 0;
-    for (platform::Timer* timer : {&game.Timer1, &game.Timer2, &game.Timer3})
-        QObject::connect(timer->clock(), &QTimer::timeout, [&ticks] { ++ticks; });
+    bench::tapReelTicks(game, [&ticks](int) { ++ticks; });
     const Phase idle = measure(seconds, ticks);
 
     game.hayai.click();
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
     game.Command1.click();
     const Phase turning = measure(seconds, ticks);
 
-    bench::RepaintCounter paints(game.client());
+    bench::RepaintCounter paints(platform::clientOf(game));
     const long ticksBeforeCount = ticks;
     bench::runEventLoopFor(RepaintSampleMs);
     const long countedTicks = ticks - ticksBeforeCount;

@@ -7,11 +7,10 @@
 #include "Form1.h"
 #include "IntervalRecorder.h"
 #include "ShownGame.h"
+#include "TickTap.h"
 #include "Statistics.h"
 
 #include <QGuiApplication>
-#include <QMainWindow>
-#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -64,9 +63,9 @@ int main(int argc, char** argv)
     if (!bench::showAndSettle(game))
         return 1;
 
-    Recorders recorders{std::make_unique<bench::IntervalRecorder>(game.Timer1.clock()),
-                        std::make_unique<bench::IntervalRecorder>(game.Timer2.clock()),
-                        std::make_unique<bench::IntervalRecorder>(game.Timer3.clock())};
+    Recorders recorders{std::make_unique<bench::IntervalRecorder>(), std::make_unique<bench::IntervalRecorder>(),
+                        std::make_unique<bench::IntervalRecorder>()};
+    bench::tapReelTicks(game, [&recorders](int reel) { recorders[std::size_t(reel)]->tick(); });
     std::printf("Tick intervals over %d s per speed, platform %s (target: mean within %.1f ms of the "
                 "setting, worst within %.0f ms)\n",
                 seconds, qPrintable(QGuiApplication::platformName()), MeanTargetMs, WorstTargetMs);

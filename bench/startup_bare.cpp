@@ -1,5 +1,5 @@
 // The start-up baseline: a bare Qt window of the game's client size with its buttons and labels.
-#include "Application.h"
+#include "QtApplication.h"
 #include "BareWindow.h"
 #include "FirstFrame.h"
 

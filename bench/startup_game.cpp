@@ -4,6 +4,8 @@
 #include "Form1.h"
 
 #include <QElapsedTimer>
+#include "QtNative.h"
+
 #include <QMainWindow>
 
 int main(int argc, char** argv)
@@ -13,5 +15,5 @@ int main(int argc, char** argv)
     platform::Application app(argc, argv);
     Form1 game;
     game.Show();
-    return bench::runUntilFirstFrame(game.window(), sinceMain);
+    return bench::runUntilFirstFrame(platform::windowOf(game), sinceMain);
 }

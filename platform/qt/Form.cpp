@@ -27,6 +27,7 @@ void fixSize(QMainWindow& window)
 // the menu bar, caption and icon move over.
 void renewWindow(NativeForm& native, std::function<void()> closedByUser)
 {
+    native.closed = false;
     std::unique_ptr<FormWindow> old = std::move(native.window);
     native.window = makeWindow(std::move(closedByUser));
     native.window->setWindowTitle(old->windowTitle());
@@ -35,7 +36,6 @@ void renewWindow(NativeForm& native, std::function<void()> closedByUser)
         native.window->setMenuWidget(bar);
     native.window->setCentralWidget(old->takeCentralWidget());
     fixSize(*native.window);
-    // The old window is still inside its own close event.
     old.release()->deleteLater();
 }
 
@@ -76,6 +76,8 @@ Form::~Form() = default;
 
 void Form::showWindow()
 {
+    if (native_->closed)
+        renewWindow(*native_, [this] { closedByUser(); });
     FormWindow& window = *native_->window;
     if (!window.isVisible() && native_->hasScreenPlace)
         moveToScreenPlace(*native_);
@@ -139,7 +141,7 @@ void Form::closeAsUser()
 void Form::closedByUser()
 {
     loaded_ = false;
-    renewWindow(*native_, [this] { closedByUser(); });
+    native_->closed = true;
     raiseEvent(closeHandler_);
 }
 

@@ -39,6 +39,7 @@ private:
 struct NativeForm {
     std::unique_ptr<FormWindow> window;
     QWidget* client = nullptr;
+    bool closed = false;  // by the user: the next Show makes the window anew
     bool hasScreenPlace = false;
     int screenLeftTwips = 0;
     int screenTopTwips = 0;
