@@ -57,4 +57,3 @@ install(FILES ${ROTAMO_DESKTOP_BINARY}/rotamo.6.gz DESTINATION ${CMAKE_INSTALL_M
 
 # Debian looks for a package's licence here.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rotamo RENAME copyright)
-install(FILES ${ROTAMO_DESKTOP_SOURCE}/screenshots/rotamo.png DESTINATION ${CMAKE_INSTALL_DATADIR}/rotamo/screenshots)

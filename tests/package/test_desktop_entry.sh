@@ -6,9 +6,9 @@ set -euo pipefail
 source "$(dirname "$0")/checks.sh"
 root=$1/root
 readonly IconSizes=(16 32 48 64 128 256)
-# The id is the desktop file's name, which the program announces; and the game has no web home,
-# so its screenshot ships in the package and is named by a file address.
-readonly AcceptedMetadataIssues=(cid-desktopapp-is-not-rdns web-url-expected)
+# The id is the desktop file's name, which the program announces: a warning, never an error.
+# The game has no web home, so the metadata names no screenshot rather than a wrong address.
+readonly AcceptedMetadataIssues=(cid-desktopapp-is-not-rdns)
 
 entry=$root/usr/share/applications/rotamo.desktop
 metainfo=$root/usr/share/metainfo/rotamo.metainfo.xml
