@@ -12,6 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/session.sh"
 source "$here/lib/screen.sh"
 source "$here/lib/layout.sh"
+source "$here/lib/geometry.sh"
 source "$here/lib/game_actions.sh"
 source "$here/lib/expect.sh"
 source "$here/checks/window_place.sh"
