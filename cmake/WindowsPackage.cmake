@@ -8,11 +8,13 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "three-reel game that reads your luck for 
 set(CPACK_PACKAGE_FILE_NAME rotamo-${PROJECT_VERSION}-win64)
 set(CPACK_STRIP_FILES ON)
 
+# The Start-menu folder and the shortcut in it carry the game's Japanese name (the folder is the
+# installer's name), the folder under Program Files and the registry keys plain ASCII names: under
+# wine, in a locale whose code page has no Japanese, a shortcut is written and followed by its
+# code-page path, so one into a Japanese folder would point nowhere.
 set(ROTAMO_DISPLAY_NAME "今日の調子は？")
-# The folder under Program Files and the Start-menu folder; the registry keys stay plain ASCII.
-set(CPACK_PACKAGE_INSTALL_DIRECTORY ${ROTAMO_DISPLAY_NAME})
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Rotamo)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY rotamo)
-# The Start-menu shortcut: the program in bin/, under the game's own name.
 set(CPACK_PACKAGE_EXECUTABLES rotamo ${ROTAMO_DISPLAY_NAME})
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
