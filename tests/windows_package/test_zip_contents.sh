@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The zip as a Windows user unpacks it: one folder named after the version holding exactly the
+# program and the licence; the program stripped and the licence the project's own.
+# Usage: test_zip_contents.sh PACKAGE_DIR EXPECTED_FILES VERSION LICENSE
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/../package/checks.sh"
+out=$1
+expected_files=$2
+version=$3
+licence=$4
+top="rotamo-$version-win64"
+zips=("$out"/*.zip)
+zip=${zips[0]}
+
+expect_equal "zip name" "$top.zip" "$(basename "$zip")"
+entries=$(cmake -E tar tf "$zip")
+expect_equal "every entry lies in $top/" "" "$(grep -v "^$top/" <<<"$entries" || true)"
+expect_equal "files in the zip" "$(sort "$expected_files")" \
+    "$(grep -v '/$' <<<"$entries" | sed "s#^$top/##" | sort)"
+
+unpacked=$out/zip/$top
+check "the program is a 64-bit Windows program" grep -q 'PE32+ executable (GUI) x86-64' \
+    <(file --brief "$unpacked/bin/rotamo.exe")
+check "the program is stripped" grep -q 'stripped' <(file --brief "$unpacked/bin/rotamo.exe")
+check "the licence is the project's" cmp -s "$licence" "$unpacked/LICENSE"
+
+finish
