@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested, only those missing.
-# Usage: install-deps.sh [run|package|test]
+# Usage: install-deps.sh [run|package|test|windows]
 set -euo pipefail
 
 run_packages=(
@@ -10,14 +10,22 @@ run_packages=(
 )
 # cpack's Debian generator reads library dependencies with dpkg-shlibdeps, finding programs with file.
 package_packages=(dpkg-dev file)
-# The end-to-end test drives the real program in an X server of its own; the package tests
-# check the launcher entry, the metadata and the manual as a desktop would read them.
-test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db)
+# The tests are written with doctest; the end-to-end test drives the real program in an X server
+# of its own; the package tests check the launcher entry, the metadata and the manual as a desktop
+# would read them.
+test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db doctest-dev)
+# The Windows program: cross-built with mingw-w64, packaged with NSIS, and run and tested under
+# wine in an X server of its own, the end-to-end test driving it as on Linux.
+windows_packages=(
+    gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix nsis wine wine64 doctest-dev file
+    xvfb xauth xdotool x11-utils imagemagick
+)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
     package) wanted+=("${package_packages[@]}") ;;
     test) wanted+=("${package_packages[@]}" "${test_packages[@]}") ;;
+    windows) wanted+=("${windows_packages[@]}") ;;
 esac
 
 missing=()
