@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing and builds the Windows packages into out/, cross-built with mingw-w64:
 # rotamo-<version>-win64.zip (the program and its licence) and rotamo-<version>-win64.exe (the
-# installer). The same sources give the same bytes: timestamps come from the last commit.
+# installer). The stripped program carries the last commit's time rather than the build's, so that
+# the same sources give the same zip.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-package-windows
