@@ -24,7 +24,7 @@ HRESULT answerText(const std::wstring& text, BSTR* answer)
 
 // Passes everything to the system's object for the window but what the layer set itself. The
 // control is looked up on every call: a screen reader may hold the object after the control is gone.
-class AccessibleOverlay : public IAccessible {
+class AccessibleOverlay final : public IAccessible {
 public:
     AccessibleOverlay(HWND window, IAccessible* standard) : window_(window), standard_(standard) {}
 

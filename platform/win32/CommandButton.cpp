@@ -20,7 +20,6 @@ public:
     }
     bool takesEnter() const override { return true; }
     void enterPressed() override { press(); }
-    void dpiChanged() override { font.remake(control_.hwnd, control_.form.dpi); }
 
     // As the button itself reports a click; a disabled button reports none.
     void press()
@@ -31,7 +30,6 @@ public:
                      reinterpret_cast<LPARAM>(control_.hwnd));
     }
 
-    ControlFont font;
 
 private:
     NativeControl& control_;
@@ -63,7 +61,7 @@ void CommandButton::setCaption(const std::string& caption)
 
 void CommandButton::setFont(const FontSpec& font)
 {
-    viewOf(*this).font.set(font, native().hwnd, native().form.dpi);
+    native().font.set(font, native().hwnd, native().form.dpi);
 }
 
 bool CommandButton::Enabled() const
@@ -73,6 +71,8 @@ bool CommandButton::Enabled() const
 
 void CommandButton::setEnabled(bool enabled)
 {
+    if (Enabled() == enabled)
+        return;
     if (!enabled)
         leaveDisabledControl(native());
     EnableWindow(native().hwnd, enabled);

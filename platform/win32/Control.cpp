@@ -24,8 +24,11 @@ bool Control::Visible() const
     return (GetWindowLongPtrW(native_->hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
+// Unchanged, nothing is asked of the system: showing or hiding makes it clip and repaint the siblings.
 void Control::setVisible(bool visible)
 {
+    if (Visible() == visible)
+        return;
     ShowWindow(native_->hwnd, visible ? SW_SHOWNA : SW_HIDE);
 }
 

@@ -4,15 +4,11 @@
 #include "Focus.h"
 #include "Win32Support.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 namespace platform {
 namespace {
 
-const wchar_t* const ControlProperty = L"RotamoControl";
-constexpr UINT_PTR SubclassId = 1;
 // Child window identifiers, as WM_COMMAND reports them; menu commands are told apart by lParam.
 constexpr int FirstChildId = 100;
 
@@ -49,9 +45,11 @@ bool handleKey(NativeControl& control, UINT message, WPARAM key, LPARAM flags)
     return false;
 }
 
-LRESULT CALLBACK controlSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+// Every control's window runs through here before its own class's procedure. The control is kept
+// in the window's user data: a window property would cost a trip to the system for every message.
+LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto& control = *reinterpret_cast<NativeControl*>(data);
+    auto& control = *reinterpret_cast<NativeControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     switch (message) {
     case WM_GETOBJECT:
         if (DWORD(lParam) == DWORD(OBJID_CLIENT))
@@ -65,7 +63,7 @@ LRESULT CALLBACK controlSubclass(HWND window, UINT message, WPARAM wParam, LPARA
     default:
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return CallWindowProcW(control.baseProcedure, window, message, wParam, lParam);
 }
 
 } // namespace
@@ -78,7 +76,9 @@ HWND makeChildWindow(NativeForm& form, const wchar_t* className, DWORD style, DW
 
 NativeControl* controlOf(HWND window)
 {
-    return window ? static_cast<NativeControl*>(GetPropW(window, ControlProperty)) : nullptr;
+    if (!window || GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(controlProcedure))
+        return nullptr;
+    return reinterpret_cast<NativeControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 const wchar_t* registerControlClass(const wchar_t* name, WNDPROC procedure)
@@ -97,8 +97,9 @@ const wchar_t* registerControlClass(const wchar_t* name, WNDPROC procedure)
 
 NativeControl::NativeControl(NativeForm& owner, HWND window) : form(owner), hwnd(window)
 {
-    SetPropW(hwnd, ControlProperty, this);
-    SetWindowSubclass(hwnd, controlSubclass, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    baseProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProcedure)));
     form.controls.push_back(this);
 }
 
@@ -106,8 +107,8 @@ NativeControl::~NativeControl()
 {
     forgetControl(form, *this);
     form.controls.erase(std::remove(form.controls.begin(), form.controls.end(), this), form.controls.end());
-    RemoveWindowSubclass(hwnd, controlSubclass, SubclassId);
-    RemovePropW(hwnd, ControlProperty);
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(baseProcedure));
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     view.reset();
     DestroyWindow(hwnd);
 }

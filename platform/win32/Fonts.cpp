@@ -78,6 +78,18 @@ ControlFont::~ControlFont()
 
 void ControlFont::set(const FontSpec& spec, HWND window, UINT dpi)
 {
+    own_ = true;
+    make(spec, window, dpi);
+}
+
+void ControlFont::inherit(const FontSpec& spec, HWND window, UINT dpi)
+{
+    if (!own_)
+        make(spec, window, dpi);
+}
+
+void ControlFont::make(const FontSpec& spec, HWND window, UINT dpi)
+{
     spec_ = spec;
     HFONT old = font_;
     font_ = makeFont(spec_, dpi);
@@ -89,7 +101,7 @@ void ControlFont::set(const FontSpec& spec, HWND window, UINT dpi)
 void ControlFont::remake(HWND window, UINT dpi)
 {
     if (font_)
-        set(spec_, window, dpi);
+        make(spec_, window, dpi);
 }
 
 } // namespace platform

@@ -26,14 +26,19 @@ public:
 
     // Makes the font and gives it to the window.
     void set(const FontSpec& spec, HWND window, UINT dpi);
+    // The form's font, for a control that has none of its own.
+    void inherit(const FontSpec& spec, HWND window, UINT dpi);
     // Made again for a new DPI; nothing while no font was set.
     void remake(HWND window, UINT dpi);
 
     HFONT handle() const { return font_; }
 
 private:
+    void make(const FontSpec& spec, HWND window, UINT dpi);
+
     FontSpec spec_{};
     HFONT font_ = nullptr;
+    bool own_ = false;
 };
 
 } // namespace platform

@@ -58,7 +58,7 @@ private:
     const PixelImage& composed()
     {
         const SIZE size = clientSize(control_.hwnd);
-        const COLORREF background = toColorRef(control_.form.backColour);
+        const COLORREF background = toColorRef(control_.form.background.colour());
         const int frame = framed ? std::max(1, int(std::lround(double(control_.form.dpi) / USER_DEFAULT_SCREEN_DPI))) : 0;
         if (size.cx != size_.cx || size.cy != size_.cy || background != background_ || frame != frame_) {
             made_.clear();

@@ -22,11 +22,8 @@ public:
         return background.handle();
     }
 
-    void dpiChanged() override
-    {
-        font.remake(control_.hwnd, control_.form.dpi);
-        fitIfAutoSized();
-    }
+    void dpiChanged() override { fitIfAutoSized(); }
+    void fontChanged() override { fitIfAutoSized(); }
 
     void setAutoSize(bool on)
     {
@@ -46,7 +43,6 @@ public:
         SetWindowPos(control_.hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
-    ControlFont font;
     Colour foreColour = SystemButtonText;
     ColourBrush background{SystemButtonFace};
     bool autoSize = false;
@@ -56,7 +52,7 @@ private:
     {
         const std::wstring caption = windowText(control_.hwnd);
         HDC dc = GetDC(control_.hwnd);
-        HGDIOBJ old = SelectObject(dc, font.handle() ? font.handle() : GetStockObject(DEFAULT_GUI_FONT));
+        HGDIOBJ old = SelectObject(dc, control_.font.handle() ? control_.font.handle() : GetStockObject(DEFAULT_GUI_FONT));
         RECT box{};
         DrawTextW(dc, caption.c_str(), int(caption.size()), &box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_LEFT);
         TEXTMETRICW metrics{};
@@ -98,7 +94,7 @@ void Label::setCaption(const std::string& caption)
 
 void Label::setFont(const FontSpec& font)
 {
-    viewOf(*this).font.set(font, native().hwnd, native().form.dpi);
+    native().font.set(font, native().hwnd, native().form.dpi);
     viewOf(*this).fitIfAutoSized();
 }
 

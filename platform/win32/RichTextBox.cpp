@@ -23,23 +23,6 @@ const wchar_t* richEditClass()
     return name;
 }
 
-class RichTextView : public ControlView {
-public:
-    explicit RichTextView(NativeControl& control) : control_(control) {}
-
-    void dpiChanged() override { font.remake(control_.hwnd, control_.form.dpi); }
-
-    ControlFont font;
-
-private:
-    NativeControl& control_;
-};
-
-RichTextView& viewOf(const Control& control)
-{
-    return static_cast<RichTextView&>(*control.native().view);
-}
-
 std::unique_ptr<NativeControl> makeRichText(Form& form)
 {
     NativeForm& owner = form.native();
@@ -52,10 +35,7 @@ std::unique_ptr<NativeControl> makeRichText(Form& form)
 
 } // namespace
 
-RichTextBox::RichTextBox(Form& form) : Control(makeRichText(form))
-{
-    native().view = std::make_unique<RichTextView>(native());
-}
+RichTextBox::RichTextBox(Form& form) : Control(makeRichText(form)) {}
 
 // The control keeps a paragraph end as a lone CR; asked for CR LF it gives the lines back as set.
 std::string RichTextBox::Text() const
@@ -85,7 +65,7 @@ void RichTextBox::setText(const std::string& text)
 
 void RichTextBox::setFont(const FontSpec& font)
 {
-    viewOf(*this).font.set(font, native().hwnd, native().form.dpi);
+    native().font.set(font, native().hwnd, native().form.dpi);
 }
 
 void RichTextBox::setReadOnly(bool readOnly)

@@ -2,7 +2,9 @@
 // and to the tests that look at the windows themselves; never to the game.
 #pragma once
 
+#include "Brushes.h"
 #include "Control.h"
+#include "Fonts.h"
 #include "Form.h"
 #include "MenuItem.h"
 #include "Units.h"
@@ -22,8 +24,10 @@ struct NativeForm;
 class ControlView {
 public:
     virtual ~ControlView() = default;
-    // The form's DPI has changed: fonts, sizes and shapes are made again for it.
+    // The form's DPI has changed and the control's font is made again: sizes and shapes follow.
     virtual void dpiChanged() {}
+    // The control's font has changed.
+    virtual void fontChanged() {}
     // A WM_COMMAND notification from the control's own window.
     virtual void notified(WORD /*code*/) {}
     // WM_CTLCOLORSTATIC: sets the DC's colours and returns the background brush; null for the system's.
@@ -43,7 +47,9 @@ struct NativeControl {
 
     NativeForm& form;
     HWND hwnd;
+    WNDPROC baseProcedure = nullptr;     // the window class's own procedure, below the backend's
     std::unique_ptr<ControlView> view;
+    ControlFont font;
     TwipsRect place{};
     bool placed = false;
     std::wstring accessibleName;         // empty: the system's own name, the caption
@@ -62,11 +68,14 @@ struct NativeForm {
     std::string iconName;
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
+    bool closed = false;                 // by the user: the next Show makes the window anew
     bool hasScreenPlace = false;
     int screenLeftTwips = 0;
     int screenTopTwips = 0;
-    Colour backColour = SystemButtonFace;
-    HBRUSH backBrush = nullptr;          // owned unless the colour is a system colour
+    ColourBrush background{SystemButtonFace};
+    Colour foreColour = SystemWindowText;  // kept for what the form itself would draw: nothing yet
+    FontSpec font{};                     // the controls' font until they are given their own
+    bool hasFont = false;
     std::vector<NativeControl*> controls;
     std::vector<NativeControl*> tabOrder;
     HWND focusToRestore = nullptr;       // the control that gets the focus when the form is activated

@@ -1,0 +1,152 @@
+#include "Form.h"
+
+#include "Control.h"
+#include "Dpi.h"
+#include "FormWindow.h"
+#include "Win32Native.h"
+#include "Win32Support.h"
+
+namespace platform {
+namespace {
+
+struct CaptionCount {
+    std::wstring caption;
+    DWORD process;
+    int count;
+};
+
+BOOL CALLBACK countWindow(HWND window, LPARAM data)
+{
+    auto& counting = *reinterpret_cast<CaptionCount*>(data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == counting.process && IsWindowVisible(window) && windowText(window) == counting.caption)
+        ++counting.count;
+    return TRUE;
+}
+
+} // namespace
+
+NativeForm::~NativeForm()
+{
+    // The window takes its menu bar and every menu below it along.
+    if (hwnd)
+        DestroyWindow(hwnd);
+    if (bigIcon)
+        DestroyIcon(bigIcon);
+    if (smallIcon)
+        DestroyIcon(smallIcon);
+}
+
+Form::Form(const std::string& caption, int clientWidthTwips, int clientHeightTwips)
+    : native_(std::make_unique<NativeForm>()), backColor_(SystemButtonFace)
+{
+    native_->caption = toWide(caption);
+    native_->clientWidthTwips = clientWidthTwips;
+    native_->clientHeightTwips = clientHeightTwips;
+    native_->closedByUser = [this] { closedByUser(); };
+    native_->hwnd = makeFormWindow(*native_);
+    native_->dpi = dpiOfWindow(native_->hwnd);
+    fitClientArea(*native_);
+    setBackColor(backColor_);
+}
+
+Form::~Form() = default;
+
+void Form::showWindow()
+{
+    NativeForm& form = *native_;
+    if (form.closed) {
+        form.closed = false;
+        renewFormWindow(form);
+    }
+    // Already shown, restored and in front: asking again would only make the system work.
+    if (IsWindowVisible(form.hwnd) && !IsIconic(form.hwnd) && GetForegroundWindow() == form.hwnd)
+        return;
+    if (!IsWindowVisible(form.hwnd)) {
+        fitClientArea(form);
+        if (form.hasScreenPlace)
+            moveClientToScreenPlace(form);
+    }
+    if (IsIconic(form.hwnd))
+        ShowWindow(form.hwnd, SW_RESTORE);
+    ShowWindow(form.hwnd, SW_SHOW);
+    BringWindowToTop(form.hwnd);
+    SetForegroundWindow(form.hwnd);
+}
+
+bool Form::isShown() const
+{
+    return IsWindowVisible(native_->hwnd) != FALSE;
+}
+
+// The cells paint the form's colour where their pictures are transparent, so they follow at once.
+void Form::setBackColor(Colour colour)
+{
+    backColor_ = colour;
+    native_->background.set(colour);
+    for (NativeControl* control : native_->controls)
+        if (control->view)
+            control->view->backgroundChanged();
+    InvalidateRect(native_->hwnd, nullptr, TRUE);
+}
+
+void Form::setForeColor(Colour colour)
+{
+    native_->foreColour = colour;
+}
+
+void Form::setFont(const FontSpec& font)
+{
+    native_->font = font;
+    native_->hasFont = true;
+    for (NativeControl* control : native_->controls) {
+        control->font.inherit(font, control->hwnd, native_->dpi);
+        if (control->view)
+            control->view->fontChanged();
+    }
+}
+
+void Form::setIcon(const std::string& resourceName)
+{
+    native_->iconName = resourceName;
+    applyIcons(*native_);
+}
+
+void Form::placeClientOnScreen(int leftTwips, int topTwips)
+{
+    native_->hasScreenPlace = true;
+    native_->screenLeftTwips = leftTwips;
+    native_->screenTopTwips = topTwips;
+}
+
+void Form::setTabOrder(std::initializer_list<const Control*> controls)
+{
+    native_->tabOrder.clear();
+    for (const Control* control : controls)
+        native_->tabOrder.push_back(&control->native());
+}
+
+// As the close box does: the system's close command, which the window receives as WM_CLOSE.
+void Form::closeAsUser()
+{
+    SendMessageW(native_->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+// The window only goes out of sight; the next Show makes it anew, where the system puts new windows.
+void Form::closedByUser()
+{
+    loaded_ = false;
+    native_->closed = true;
+    ShowWindow(native_->hwnd, SW_HIDE);
+    raiseEvent(closeHandler_);
+}
+
+int shownWindowCount(const std::string& caption)
+{
+    CaptionCount counting{toWide(caption), GetCurrentProcessId(), 0};
+    EnumWindows(countWindow, reinterpret_cast<LPARAM>(&counting));
+    return counting.count;
+}
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs a Windows executable under wine, in its build folder's wine session (wine-session.sh),
+# starting the session first if it is not up. CTest calls this for every Windows executable.
+# Usage: run-under-wine.sh PROGRAM.exe [ARGUMENTS...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+# The build folder is the nearest one above the program that holds a CMake cache.
+build=$(cd "$(dirname "$1")" && pwd)
+while [ "$build" != / ] && [ ! -f "$build/CMakeCache.txt" ]; do
+    build=$(dirname "$build")
+done
+state=${ROTAMO_WINE_STATE:-$build/wine}
+
+"$here/wine-session.sh" start "$state"
+export WINEPREFIX="$state/prefix"
+export WINEARCH=win64
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export DISPLAY=":$(cat "$state/display")"
+
+# Wine starts its helper processes (services, the desktop) from whichever program needs them
+# first, and they keep that program's output open for as long as the session lives: CTest would
+# wait for it to close. So the program writes into files, which are shown once it has ended.
+output=$(mktemp "$state/output.XXXXXX")
+errors=$(mktemp "$state/errors.XXXXXX")
+trap 'rm -f "$output" "$errors"' EXIT
+status=0
+wine "$@" >"$output" 2>"$errors" </dev/null || status=$?
+cat "$output"
+cat "$errors" >&2
+exit "$status"
