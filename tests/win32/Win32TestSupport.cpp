@@ -1,0 +1,201 @@
+#include "Win32TestSupport.h"
+
+#include "Application.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+namespace wintest {
+
+ShownGame::ShownGame()
+{
+    game.Show();
+    UpdateWindow(platform::windowOf(game));
+    settle();
+}
+
+void settle(int milliseconds)
+{
+    platform::processEventsFor(milliseconds);
+}
+
+std::string utf8(const std::wstring& text)
+{
+    if (text.empty())
+        return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string narrow(std::size_t(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), narrow.data(), length, nullptr, nullptr);
+    return narrow;
+}
+
+std::wstring wide(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring result(std::size_t(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), result.data(), length);
+    return result;
+}
+
+std::string textOf(HWND window)
+{
+    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+    return utf8(text);
+}
+
+std::wstring classOf(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+RECT placeOf(HWND window)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    if (HWND parent = GetParent(window); parent && (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD))
+        MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+RECT clientOnScreen(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+    return client;
+}
+
+bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::string describe(const RECT& rect)
+{
+    std::ostringstream text;
+    text << "(" << rect.left << ", " << rect.top << ") " << rect.right - rect.left << "x" << rect.bottom - rect.top;
+    return text.str();
+}
+
+namespace {
+
+// A 32-bit top-down DIB section to copy into, read back as 0xRRGGBB.
+class Capture {
+public:
+    Capture(int width, int height) : width_(width), height_(height)
+    {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        dc_ = CreateCompatibleDC(nullptr);
+        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+        old_ = SelectObject(dc_, bitmap_);
+    }
+    ~Capture()
+    {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+    HDC dc() const { return dc_; }
+
+    Pixels pixels() const
+    {
+        GdiFlush();
+        Pixels result{width_, height_, std::vector<std::uint32_t>(std::size_t(width_) * std::size_t(height_))};
+        const auto* source = static_cast<const std::uint32_t*>(bits_);
+        for (std::size_t i = 0; i < result.rgb.size(); ++i)
+            result.rgb[i] = source[i] & 0xFFFFFF;
+        return result;
+    }
+
+private:
+    int width_;
+    int height_;
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+    void* bits_ = nullptr;
+};
+
+SIZE clientSize(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    return SIZE{client.right, client.bottom};
+}
+
+} // namespace
+
+Pixels screenPixels(HWND window)
+{
+    const SIZE size = clientSize(window);
+    Capture capture(int(size.cx), int(size.cy));
+    HDC shown = GetDC(window);
+    BitBlt(capture.dc(), 0, 0, size.cx, size.cy, shown, 0, 0, SRCCOPY);
+    ReleaseDC(window, shown);
+    return capture.pixels();
+}
+
+Pixels printedPixels(HWND window)
+{
+    const SIZE size = clientSize(window);
+    Capture capture(int(size.cx), int(size.cy));
+    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(capture.dc()), PRF_CLIENT);
+    return capture.pixels();
+}
+
+std::uint32_t rgbOf(COLORREF colour)
+{
+    return (std::uint32_t(GetRValue(colour)) << 16) | (std::uint32_t(GetGValue(colour)) << 8) | GetBValue(colour);
+}
+
+std::string sourcePath(const std::string& relative)
+{
+    return std::string(ROTAMO_SOURCE_DIR) + "/" + relative;
+}
+
+// The map's format: '#' comments, then "c = #RRGGBB [transparent]" lines, then the rows.
+Pixels pixelMap(const std::string& name)
+{
+    std::ifstream file(sourcePath("resources/pixmaps/" + name + ".txt"));
+    if (!file)
+        throw std::runtime_error("no pixel map " + name);
+    std::map<char, std::uint32_t> legend;
+    Pixels map;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        const auto equals = line.find('=');
+        const auto hash = line.find('#');
+        if (equals != std::string::npos && hash != std::string::npos && equals < hash && map.rgb.empty()) {
+            const std::uint32_t colour = std::uint32_t(std::stoul(line.substr(hash + 1, 6), nullptr, 16));
+            legend[line[0]] = line.find("transparent") != std::string::npos ? Transparent : colour;
+            continue;
+        }
+        map.width = int(line.size());
+        for (char c : line)
+            map.rgb.push_back(legend.at(c));
+        ++map.height;
+    }
+    return map;
+}
+
+} // namespace wintest

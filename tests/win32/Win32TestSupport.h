@@ -1,0 +1,62 @@
+// What the Win32 backend's tests share: the game shown and painted, pixels read back from the
+// screen, rectangles and texts read from the real windows, and the pictures' source maps.
+#pragma once
+
+#include "Form1.h"
+#include "Win32Native.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wintest {
+
+// The game window shown, in front and painted, as the player first sees it.
+struct ShownGame {
+    ShownGame();
+    Form1 game;
+};
+
+// Lets the message loop paint what is waiting.
+void settle(int milliseconds = 100);
+
+std::string utf8(const std::wstring& text);
+std::wstring wide(const std::string& text);
+std::string textOf(HWND window);
+std::wstring classOf(HWND window);
+
+// A window's rectangle in its parent's client coordinates; a top-level window's on the screen.
+RECT placeOf(HWND window);
+// A top-level window's client area on the screen.
+RECT clientOnScreen(HWND window);
+
+bool operator==(const RECT& a, const RECT& b);
+std::string describe(const RECT& rect);
+
+// Pixels as 0xRRGGBB, row by row from the top left.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> rgb;
+
+    std::uint32_t at(int x, int y) const { return rgb[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+};
+
+// What the window shows now of its client area, children and all: the pixels the system keeps
+// for it on the screen, whatever other windows lie over it.
+Pixels screenPixels(HWND window);
+// What the window paints of its client area when asked to print it (WM_PRINTCLIENT).
+Pixels printedPixels(HWND window);
+
+std::uint32_t rgbOf(COLORREF colour);
+
+// A picture's source map in resources/pixmaps: the colour of each pixel, or Transparent.
+constexpr std::uint32_t Transparent = 0xFF000000;
+Pixels pixelMap(const std::string& name);
+
+// The path of a file in the source tree.
+std::string sourcePath(const std::string& relative);
+
+} // namespace wintest
