@@ -5,6 +5,7 @@
 #include "Win32Support.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -13,6 +14,14 @@ namespace {
 constexpr int FirstChildId = 100;
 
 int nextChildId = FirstChildId;
+
+// The controls by their windows. Kept here rather than in the window, where a property would cost a
+// trip to the system for every message and the user data belongs to whoever else subclasses it.
+std::unordered_map<HWND, NativeControl*>& controlsByWindow()
+{
+    static std::unordered_map<HWND, NativeControl*> controls;
+    return controls;
+}
 
 bool keyIsDown(int key)
 {
@@ -45,11 +54,13 @@ bool handleKey(NativeControl& control, UINT message, WPARAM key, LPARAM flags)
     return false;
 }
 
-// Every control's window runs through here before its own class's procedure. The control is kept
-// in the window's user data: a window property would cost a trip to the system for every message.
+// Every control's window runs through here before its own class's procedure.
 LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto& control = *reinterpret_cast<NativeControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    NativeControl* found = controlOf(window);
+    if (!found)
+        return DefWindowProcW(window, message, wParam, lParam);
+    NativeControl& control = *found;
     switch (message) {
     case WM_GETOBJECT:
         if (DWORD(lParam) == DWORD(OBJID_CLIENT))
@@ -76,9 +87,8 @@ HWND makeChildWindow(NativeForm& form, const wchar_t* className, DWORD style, DW
 
 NativeControl* controlOf(HWND window)
 {
-    if (!window || GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(controlProcedure))
-        return nullptr;
-    return reinterpret_cast<NativeControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    const auto found = controlsByWindow().find(window);
+    return found == controlsByWindow().end() ? nullptr : found->second;
 }
 
 const wchar_t* registerControlClass(const wchar_t* name, WNDPROC procedure)
@@ -97,7 +107,7 @@ const wchar_t* registerControlClass(const wchar_t* name, WNDPROC procedure)
 
 NativeControl::NativeControl(NativeForm& owner, HWND window) : form(owner), hwnd(window)
 {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    controlsByWindow()[hwnd] = this;
     baseProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProcedure)));
     form.controls.push_back(this);
@@ -107,10 +117,9 @@ NativeControl::~NativeControl()
 {
     forgetControl(form, *this);
     form.controls.erase(std::remove(form.controls.begin(), form.controls.end(), this), form.controls.end());
-    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(baseProcedure));
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    view.reset();
+    // Destroyed while still known, so that the class's own procedure sees its last messages.
     DestroyWindow(hwnd);
+    controlsByWindow().erase(hwnd);
 }
 
 } // namespace platform
