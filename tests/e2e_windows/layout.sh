@@ -3,7 +3,7 @@
 # client's place, the controls in twips (as the layout code holds them) turned into screen pixels,
 # and the frame and menus wine draws, measured from screenshots of the real program. Measured with
 # Debian 12's wine 8.0, IPA P Gothic standing in for the Japanese system fonts, no window manager,
-# and rotamo.exe drawing its own frame (see lib/wine_game.sh).
+# and wine drawing the frames itself (tests/win32/wine-settings.reg).
 
 readonly TWIPS_PER_PIXEL=15
 

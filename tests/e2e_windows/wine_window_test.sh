@@ -4,13 +4,12 @@
 # person would: the window's place, the speed menu, a winning spin, the score, START with nothing
 # bet, the colour command, reels that move on the screen, the end command, and no files left
 # behind. The checks are the Linux test's wherever wine looks the same; the layout is wine's own.
-# Usage: wine_window_test.sh <rotamo.exe> <folder for the screenshots> <wine session folder> <run-under-wine.sh>
+# Usage: wine_window_test.sh <rotamo.exe> <folder for the screenshots> <wine session folder>
 set -euo pipefail
 
 readonly GAME=$1
 readonly SHOT_DIR=$2
 readonly WINE_STATE=$3
-readonly RUN_UNDER_WINE=$4
 here=$(cd "$(dirname "$0")" && pwd)
 linux=$here/../e2e
 # shellcheck source=../e2e/lib/session.sh
@@ -58,7 +57,7 @@ main() {
     trap cleanup EXIT
     trap 'exit 130' INT TERM HUP
 
-    prepare_session
+    mark_files_before_games
     start_xvfb
     play_winning_spin
     read_the_score

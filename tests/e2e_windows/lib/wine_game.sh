@@ -1,21 +1,12 @@
 # shellcheck shell=bash
-# The game under wine: in the test session's prefix (WINE_STATE, made by the session fixture) but
-# on this test's own X server, with what differs from the Linux run put in place of its functions.
+# The game under wine: in the test session's prefix (WINE_STATE, made by the session fixture, whose
+# settings have wine draw the windows' frames itself) but on this test's own X server, with what
+# differs from the Linux run put in place of its functions.
 
-readonly WINE_EXTRA_SETTINGS='HKCU\Software\Wine\AppDefaults\rotamo.exe\X11 Driver'
 FILES_MARK=""
 
-# Runs a program in the session on the session's own display, its output kept in a log: the first
-# program of a session starts wine's own services and its desktop, which inherit its output.
-in_session() {
-    ROTAMO_WINE_STATE=$WINE_STATE "$RUN_UNDER_WINE" "$@" </dev/null >>"$SHOT_DIR/session.log" 2>&1
-}
-
-# With no window manager, wine waits two seconds for one after each window it hides, a dialog
-# closing included; rotamo.exe draws its own frame instead, as Windows does, and wine does not wait.
-# Done in the session first, so that wine's desktop is up on the session's display, not on ours.
-prepare_session() {
-    in_session reg add "$WINE_EXTRA_SETTINGS" /v Managed /d N /f || fail "cannot set up the session (see session.log)"
+# Files older than this mark are not the games' doing.
+mark_files_before_games() {
     FILES_MARK="$WORK_DIR/files-mark"
     touch "$FILES_MARK"
 }
