@@ -1,6 +1,8 @@
 #include "ChildProcess.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <climits>
 #include <ctime>
 #include <spawn.h>
@@ -16,6 +18,7 @@ namespace {
 
 constexpr double KibPerMib = 1024.0;
 constexpr double MillisecondsPerSecond = 1e3;
+constexpr double MicrosecondsPerSecond = 1e6;
 constexpr double NanosecondsPerMillisecond = 1e6;
 constexpr std::size_t ReadChunk = 4096;
 
@@ -26,6 +29,11 @@ double monotonicMs()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return double(now.tv_sec) * MillisecondsPerSecond + double(now.tv_nsec) / NanosecondsPerMillisecond;
+}
+
+double seconds(const timeval& time)
+{
+    return double(time.tv_sec) + double(time.tv_usec) / MicrosecondsPerSecond;
 }
 
 std::vector<char*> pointersTo(std::vector<std::string>& strings)
@@ -106,6 +114,8 @@ ChildRun runChild(const std::string& program, const std::vector<std::string>& ar
     }
     run.wallMs = monotonicMs() - start;
     run.peakRssMiB = double(usage.ru_maxrss) / KibPerMib;  // Linux reports kibibytes
+    run.userSeconds = seconds(usage.ru_utime);
+    run.systemSeconds = seconds(usage.ru_stime);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
@@ -118,6 +128,20 @@ std::string siblingProgram(const std::string& name)
         throw std::runtime_error("cannot find this program's folder");
     const std::string self(path, std::size_t(length));
     return self.substr(0, self.rfind('/') + 1) + name;
+}
+
+std::string programOnPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    for (std::size_t start = 0; start <= folders.size();) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string candidate = folders.substr(start, end - start) + "/" + name;
+        if (end > start && access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return name;
 }
 
 } // namespace bench

@@ -12,6 +12,8 @@ struct ChildRun {
     int exitCode = -1;  // -1 when the child did not exit normally
     double wallMs = 0;  // from spawning to reaping
     double peakRssMiB = 0;
+    double userSeconds = 0;    // CPU of the child and of the children it waited for
+    double systemSeconds = 0;
     std::string output;  // what was captured
 };
 
@@ -30,5 +32,8 @@ ChildRun runChild(const std::string& program, const std::vector<std::string>& ar
 
 // A program built beside this one.
 std::string siblingProgram(const std::string& name);
+
+// The full path of a program found on PATH, as posix_spawn wants it; the name itself if none.
+std::string programOnPath(const std::string& name);
 
 } // namespace bench

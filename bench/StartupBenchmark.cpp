@@ -9,8 +9,6 @@
 namespace bench {
 namespace {
 
-constexpr double WallTarget = 1.2;
-constexpr double MemoryTarget = 1.15;
 constexpr int WarmUpRuns = 1;  // fills the page cache and fontconfig's cache before counting
 const char* const FirstFrameKey = "first_frame_ms ";
 
@@ -26,11 +24,12 @@ double firstFrameOf(const std::string& output)
     return at == std::string::npos ? -1 : std::atof(output.c_str() + at + std::string(FirstFrameKey).size());
 }
 
-void runOnce(const std::string& program, const Environment& environment, Samples* samples)
+void runOnce(const Command& command, const Environment& environment, Samples* samples)
 {
-    const ChildRun run = runChild(program, {}, environment, Output::CaptureWithErrors);
+    const ChildRun run =
+        runChild(command.front(), Command(command.begin() + 1, command.end()), environment, Output::CaptureWithErrors);
     if (run.exitCode != 0)
-        throw std::runtime_error(program + " did not reach its first frame:\n" + run.output);
+        throw std::runtime_error(command.back() + " did not reach its first frame:\n" + run.output);
     if (!samples)
         return;
     samples->wallMs.push_back(run.wallMs);
@@ -47,23 +46,24 @@ void printRow(const char* name, const Samples& samples)
                 wall.max, wall.iqr(), frame.median, frame.iqr(), rss.median, rss.min, rss.max);
 }
 
-void printRatios(const Samples& game, const Samples& bare)
+void printRatios(const Samples& game, const Samples& bare, double wallTarget, double memoryTarget)
 {
     const double wall = summarize(game.wallMs).median / summarize(bare.wallMs).median;
     const double frame = summarize(game.firstFrameMs).median / summarize(bare.firstFrameMs).median;
     const double rss = summarize(game.peakRssMiB).median / summarize(bare.peakRssMiB).median;
     std::printf("  game/bare (medians): wall x%.2f (target <= %.2f: %s), first frame x%.2f, "
                 "peak RSS x%.2f (target <= %.2f: %s)\n",
-                wall, WallTarget, wall <= WallTarget ? "met" : "MISSED", frame, rss, MemoryTarget,
-                rss <= MemoryTarget ? "met" : "MISSED");
+                wall, wallTarget, wall <= wallTarget ? "met" : "MISSED", frame, rss, memoryTarget,
+                rss <= memoryTarget ? "met" : "MISSED");
 }
 
 } // namespace
 
-bool runStartupBenchmark(const std::string& platformLabel, const Environment& environment, int runs)
+bool runStartupBenchmark(const StartupComparison& comparison, int runs)
 {
-    const std::string game = siblingProgram("bench_startup_game");
-    const std::string bare = siblingProgram("bench_startup_bare");
+    const Command& game = comparison.game;
+    const Command& bare = comparison.bare;
+    const Environment& environment = comparison.environment;
     Samples gameSamples;
     Samples bareSamples;
     try {
@@ -78,16 +78,16 @@ bool runStartupBenchmark(const std::string& platformLabel, const Environment& en
             runOnce(gameFirst ? bare : game, environment, gameFirst ? &bareSamples : &gameSamples);
         }
     } catch (const std::exception& error) {
-        std::printf("Start-up, %s: %s\n", platformLabel.c_str(), error.what());
+        std::printf("Start-up, %s: %s\n", comparison.label.c_str(), error.what());
         return false;
     }
     std::printf("Start-up to first painted frame, %s, %d runs each (whole process, after %d warm-up)\n",
-                platformLabel.c_str(), runs, WarmUpRuns);
+                comparison.label.c_str(), runs, WarmUpRuns);
     std::printf("  %-5s %7s %7s %7s %6s   %7s %6s   %7s %7s %7s\n", "", "wall ms", "min", "max", "IQR",
                 "frame", "IQR", "RSS MiB", "min", "max");
     printRow("game", gameSamples);
     printRow("bare", bareSamples);
-    printRatios(gameSamples, bareSamples);
+    printRatios(gameSamples, bareSamples, comparison.wallTarget, comparison.memoryTarget);
     std::printf("  (wall: spawn to exit; frame: main() to first paint, in the process; RSS: peak of the child)\n");
     return true;
 }

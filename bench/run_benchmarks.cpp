@@ -17,6 +17,8 @@ namespace {
 constexpr int DefaultRuns = 15;
 constexpr int DefaultSeconds = 10;
 constexpr int DefaultCpuRuns = 3;
+constexpr double StartupWallTarget = 1.2;
+constexpr double StartupMemoryTarget = 1.15;
 
 struct Settings {
     int runs;
@@ -38,7 +40,10 @@ bool runTickProgram(const bench::Environment& environment, const Settings& setti
 bool runAll(const std::string& label, const bench::Environment& environment, const Settings& settings)
 {
     std::printf("\n===== %s =====\n", label.c_str());
-    bool ok = bench::runStartupBenchmark(label, environment, settings.runs);
+    const bench::StartupComparison startup{label, environment, {bench::siblingProgram("bench_startup_game")},
+                                           {bench::siblingProgram("bench_startup_bare")}, StartupWallTarget,
+                                           StartupMemoryTarget};
+    bool ok = bench::runStartupBenchmark(startup, settings.runs);
     std::printf("\n");
     ok = bench::runCpuBenchmark(environment, settings.seconds, settings.cpuRuns) && ok;
     std::printf("\n");
