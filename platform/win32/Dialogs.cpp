@@ -5,6 +5,7 @@
 #include "Win32Native.h"
 #include "Win32Support.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
 
 namespace platform {
@@ -27,19 +28,70 @@ int answerOf(int pressed)
     }
 }
 
+constexpr UINT_PTR AnswerOnlyByButtonsId = 1;
+
+// A Yes/No box has no Cancel: Esc, Alt+F4 and the close box must do nothing. Windows' own box
+// ignores them and greys its close box; wine's would answer Cancel, so the box is told so itself.
+LRESULT CALLBACK answerOnlyByButtons(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    const bool cancel = (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) || message == WM_CLOSE ||
+                        (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE);
+    if (cancel)
+        return 0;
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(box, answerOnlyByButtons, AnswerOnlyByButtonsId);
+    return DefSubclassProc(box, message, wParam, lParam);
+}
+
+// Catches the box as the system activates it, the first dialog of this thread while the hook lives.
+LRESULT CALLBACK catchTheBox(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        auto box = reinterpret_cast<HWND>(wParam);
+        wchar_t className[16] = {};
+        GetClassNameW(box, className, 16);
+        if (std::wstring(className) == L"#32770") {
+            SetWindowSubclass(box, answerOnlyByButtons, AnswerOnlyByButtonsId, 0);
+            EnableMenuItem(GetSystemMenu(box, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+class BoxWithoutCancel {
+public:
+    BoxWithoutCancel() : hook_(SetWindowsHookExW(WH_CBT, catchTheBox, nullptr, GetCurrentThreadId())) {}
+    ~BoxWithoutCancel()
+    {
+        if (hook_)
+            UnhookWindowsHookEx(hook_);
+    }
+    BoxWithoutCancel(const BoxWithoutCancel&) = delete;
+    BoxWithoutCancel& operator=(const BoxWithoutCancel&) = delete;
+
+private:
+    HHOOK hook_;
+};
+
+int showBox(const MessageBoxRequest& request, UINT buttons)
+{
+    ModalBeat beat;
+    return MessageBoxW(windowOf(*request.owner), toWide(request.prompt).c_str(), toWide(request.title).c_str(),
+                       buttons | MB_DEFBUTTON1 | MB_APPLMODAL);
+}
+
 } // namespace
 
 namespace backend {
 
-// No icon, the first button the default. A Yes/No box has no Cancel, so Esc does nothing and its
-// close box is disabled: the system's own box does that already.
+// No icon, the first button the default. A Yes/No box has no Cancel, so its close box is disabled
+// and it is answered by its buttons only.
 int showMessageBox(const MessageBoxRequest& request)
 {
-    const UINT buttons = request.buttons == ButtonsYesNo ? MB_YESNO : MB_OK;
-    ModalBeat beat;
-    const int pressed = MessageBoxW(windowOf(*request.owner), toWide(request.prompt).c_str(),
-                                    toWide(request.title).c_str(), buttons | MB_DEFBUTTON1 | MB_APPLMODAL);
-    return answerOf(pressed);
+    if (request.buttons != ButtonsYesNo)
+        return answerOf(showBox(request, MB_OK));
+    BoxWithoutCancel onlyButtons;
+    return answerOf(showBox(request, MB_YESNO));
 }
 
 std::optional<Colour> showColourChooser(const Form& owner, Colour initial)

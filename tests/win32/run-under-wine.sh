@@ -25,8 +25,15 @@ export DISPLAY=":$(cat "$state/display")"
 output=$(mktemp "$state/output.XXXXXX")
 errors=$(mktemp "$state/errors.XXXXXX")
 trap 'rm -f "$output" "$errors"' EXIT
+wine "$@" >"$output" 2>"$errors" </dev/null &
+program=$!
+# Stopped from outside (CTest's time-out): the program goes too, and what it wrote is still shown.
+trap 'kill "$program" 2>/dev/null' TERM INT
 status=0
-wine "$@" >"$output" 2>"$errors" </dev/null || status=$?
+wait "$program" || status=$?
+if kill -0 "$program" 2>/dev/null; then
+    wait "$program" || true
+fi
 cat "$output"
 cat "$errors" >&2
 exit "$status"

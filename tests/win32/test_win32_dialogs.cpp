@@ -1,0 +1,300 @@
+// The system's own message boxes and colour chooser, driven as a person would from inside their
+// own loops: what they show, the window they sit on, their default button, what Esc and the
+// close box do, the answers they give, and the clocks going on meanwhile.
+#include "Dialogs.h"
+#include "GameTestSupport.h"
+#include "Win32TestSupport.h"
+
+#include <doctest.h>
+
+#include <colordlg.h>
+
+#include <functional>
+
+namespace {
+
+struct SeenDialog {
+    HWND window;
+    std::string title;
+    std::vector<std::string> texts;  // the static texts
+    std::vector<int> buttons;        // the buttons' identifiers, in order
+    int defaultButton;               // the one drawn as the default
+    int focusedButton;
+    HWND owner;
+    bool ownerEnabled;
+    bool closeBoxEnabled;
+    bool showsIcon;
+};
+
+// One step on the dialog that is open; false: the step is not done yet and runs again next time.
+using DialogAction = std::function<bool(HWND dialog)>;
+
+BOOL CALLBACK collectDialog(HWND window, LPARAM found)
+{
+    if (wintest::classOf(window) == L"#32770" && IsWindowVisible(window)) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND openDialog()
+{
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), collectDialog, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+SeenDialog look(HWND dialog)
+{
+    SeenDialog seen{dialog, wintest::textOf(dialog), {}, {}, 0, 0, GetWindow(dialog, GW_OWNER), false, true, false};
+    seen.ownerEnabled = seen.owner && IsWindowEnabled(seen.owner);
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child))
+            continue;
+        const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+        if (_wcsicmp(wintest::classOf(child).c_str(), L"Button") == 0) {
+            seen.buttons.push_back(GetDlgCtrlID(child));
+            if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                seen.defaultButton = GetDlgCtrlID(child);
+            if (GetFocus() == child)
+                seen.focusedButton = GetDlgCtrlID(child);
+        } else if (_wcsicmp(wintest::classOf(child).c_str(), L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON)
+            seen.showsIcon = seen.showsIcon || SendMessageW(child, STM_GETICON, 0, 0) != 0;
+        else if (_wcsicmp(wintest::classOf(child).c_str(), L"Static") == 0)
+            seen.texts.push_back(wintest::textOf(child));
+    }
+    HMENU system = GetSystemMenu(dialog, FALSE);
+    seen.closeBoxEnabled = system && !(GetMenuState(system, SC_CLOSE, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
+    return seen;
+}
+
+// Acts on the dialogs as they open, from a thread timer that their own loops dispatch. When the
+// steps have run out the dialog is answered with its last button, so that a missing step fails
+// the test instead of hanging it.
+class DialogDriver {
+public:
+    explicit DialogDriver(std::vector<DialogAction> actions) : actions_(std::move(actions))
+    {
+        current = this;
+        timer_ = SetTimer(nullptr, 0, StepMs, step);
+    }
+    ~DialogDriver()
+    {
+        KillTimer(nullptr, timer_);
+        current = nullptr;
+    }
+    DialogDriver(const DialogDriver&) = delete;
+    DialogDriver& operator=(const DialogDriver&) = delete;
+
+    std::vector<SeenDialog> seen;
+    bool ranOut = false;
+
+private:
+    static constexpr UINT StepMs = 20;
+    static inline DialogDriver* current = nullptr;
+
+    static void CALLBACK step(HWND, UINT, UINT_PTR, DWORD)
+    {
+        if (current)
+            current->act();
+    }
+
+    void act()
+    {
+        HWND dialog = openDialog();
+        if (!dialog)
+            return;
+        if (seen.empty() || seen.back().window != dialog || !IsWindow(seen.back().window))
+            seen.push_back(look(dialog));
+        if (next_ < actions_.size()) {
+            if (actions_[next_](dialog))
+                ++next_;
+            return;
+        }
+        ranOut = true;
+        const std::vector<int>& buttons = seen.back().buttons;
+        if (!buttons.empty())
+            SendMessageW(GetDlgItem(dialog, buttons.back()), BM_CLICK, 0, 0);
+    }
+
+    std::vector<DialogAction> actions_;
+    std::size_t next_ = 0;
+    UINT_PTR timer_ = 0;
+};
+
+DialogAction press(int id)
+{
+    return [id](HWND dialog) {
+        HWND button = GetDlgItem(dialog, id);
+        if (!button)
+            return false;
+        SendMessageW(button, BM_CLICK, 0, 0);
+        return true;
+    };
+}
+
+// A key as the keyboard gives it: into the queue, to the control that has the focus.
+DialogAction key(WPARAM which)
+{
+    return [which](HWND dialog) {
+        HWND focused = GetFocus();
+        HWND target = focused && IsChild(dialog, focused) ? focused : dialog;
+        PostMessageW(target, WM_KEYDOWN, which, 1);
+        PostMessageW(target, WM_KEYUP, which, LPARAM(0xC0000001));
+        return true;
+    };
+}
+
+// The close box, as the title bar reports a click on it.
+DialogAction closeBox()
+{
+    return [](HWND dialog) {
+        PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    };
+}
+
+DialogAction waitSteps(int steps)
+{
+    auto left = std::make_shared<int>(steps);
+    return [left](HWND) { return --*left <= 0; };
+}
+
+DialogAction setColour(int red, int green, int blue)
+{
+    return [=](HWND dialog) {
+        SetDlgItemInt(dialog, COLOR_RED, UINT(red), FALSE);
+        SetDlgItemInt(dialog, COLOR_GREEN, UINT(green), FALSE);
+        SetDlgItemInt(dialog, COLOR_BLUE, UINT(blue), FALSE);
+        return true;
+    };
+}
+
+std::vector<UINT> colourShown(HWND dialog)
+{
+    return {GetDlgItemInt(dialog, COLOR_RED, nullptr, FALSE), GetDlgItemInt(dialog, COLOR_GREEN, nullptr, FALSE),
+            GetDlgItemInt(dialog, COLOR_BLUE, nullptr, FALSE)};
+}
+
+bool contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+} // namespace
+
+TEST_CASE("the real box answers as pressed: Yes 6, No 7, OK 1, and Esc on an OK box is OK")
+{
+    struct Row {
+        const char* name;
+        int buttons;
+        std::vector<DialogAction> actions;
+        int answer;
+    };
+    const Row rows[] = {
+        {"Yes", platform::ButtonsYesNo, {press(IDYES)}, platform::AnswerYes},
+        {"No", platform::ButtonsYesNo, {press(IDNO)}, platform::AnswerNo},
+        {"OK", platform::ButtonsOk, {press(IDOK)}, platform::AnswerOk},
+        {"Enter on Yes/No", platform::ButtonsYesNo, {key(VK_RETURN), waitSteps(10)}, platform::AnswerYes},
+        {"Esc, the close box, then No", platform::ButtonsYesNo,
+         {key(VK_ESCAPE), waitSteps(5), closeBox(), waitSteps(5), press(IDNO)}, platform::AnswerNo},
+        {"Esc on OK", platform::ButtonsOk, {key(VK_ESCAPE), waitSteps(10)}, platform::AnswerOk},
+        {"Enter on OK", platform::ButtonsOk, {key(VK_RETURN), waitSteps(10)}, platform::AnswerOk},
+    };
+    wintest::ShownGame shown;
+    for (const Row& row : rows) {
+        CAPTURE(std::string(row.name));
+        DialogDriver driver(row.actions);
+        const int answer = platform::messageBox(shown.game, "テスト", row.buttons, "題");
+        CHECK(answer == row.answer);
+        REQUIRE(driver.seen.size() == 1);
+        CHECK(driver.seen[0].title == "題");
+        CHECK_FALSE(driver.ranOut);
+    }
+}
+
+TEST_CASE("START without a bet: the game's own boxes, on the game window, Yes the default, no icon, no way out but the buttons")
+{
+    wintest::ShownGame shown;
+    testing::EndRecorder end;
+    HWND game = platform::windowOf(shown.game);
+    // Esc and a wait: the Yes/No box stays. Yes: the reminder, answered OK. Then No, and No again.
+    DialogDriver driver({key(VK_ESCAPE), waitSteps(10), press(IDYES), press(IDOK)});
+    shown.game.Command1.click();
+    REQUIRE(driver.seen.size() == 2);
+    const SeenDialog& question = driver.seen[0];
+    CHECK(question.title == "確認メッセージ!!");
+    CHECK(contains(question.texts, "手持ちはありますか?"));
+    CHECK(question.buttons == std::vector<int>{IDYES, IDNO});
+    CHECK(question.defaultButton == IDYES);
+    CHECK(question.focusedButton == IDYES);
+    CHECK(question.owner == game);
+    CHECK_FALSE(question.ownerEnabled);
+    CHECK_FALSE(question.closeBoxEnabled);
+    CHECK_FALSE(question.showsIcon);
+    const SeenDialog& reminder = driver.seen[1];
+    CHECK(reminder.title == "確認メッセージ");
+    CHECK(contains(reminder.texts, "賭けてからスタートしてください。"));
+    CHECK(reminder.buttons == std::vector<int>{IDOK});
+    CHECK(reminder.owner == game);
+    CHECK_FALSE(reminder.showsIcon);
+    CHECK_FALSE(driver.ranOut);
+    CHECK(end.count == 0);
+    CHECK(IsWindowEnabled(game));
+}
+
+TEST_CASE("START without a bet, answered No: the end is asked, and only Yes ends the game")
+{
+    for (const bool endIt : {false, true}) {
+        CAPTURE(endIt);
+        wintest::ShownGame shown;
+        testing::EndRecorder end;
+        DialogDriver driver({press(IDNO), press(endIt ? IDYES : IDNO)});
+        shown.game.Command1.click();
+        REQUIRE(driver.seen.size() == 2);
+        CHECK(contains(driver.seen[1].texts, "ゲームを終了してもよいですか？"));
+        CHECK(driver.seen[1].defaultButton == IDYES);
+        CHECK(end.count == (endIt ? 1 : 0));
+        CHECK_FALSE(driver.ranOut);
+    }
+}
+
+TEST_CASE("the reels go on turning while a box is open, as behind any window of the game")
+{
+    wintest::ShownGame shown;
+    testing::bet(shown.game, 1);
+    shown.game.Command1.click();
+    const std::int16_t before = shown.game.pos1;
+    int turnsSeen = 0;
+    DialogDriver driver({waitSteps(15),
+                         [&](HWND) {
+                             turnsSeen = shown.game.pos1 != before;
+                             return true;
+                         },
+                         press(IDOK)});
+    shown.game.score.click();
+    REQUIRE(driver.seen.size() == 1);
+    CHECK(contains(driver.seen[0].texts, "まだ結果は出せません。"));
+    CHECK(turnsSeen == 1);
+}
+
+TEST_CASE("the colour chooser sits on the game window and opens on its colour; OK takes the colour, Cancel keeps it")
+{
+    for (const bool ok : {true, false}) {
+        CAPTURE(ok);
+        wintest::ShownGame shown;
+        std::vector<UINT> opened;
+        DialogDriver driver({[&](HWND dialog) {
+                                 opened = colourShown(dialog);
+                                 return true;
+                             },
+                             setColour(32, 96, 160), waitSteps(3), press(ok ? IDOK : IDCANCEL)});
+        shown.game.color.click();
+        REQUIRE(driver.seen.size() == 1);
+        CHECK(driver.seen[0].owner == platform::windowOf(shown.game));
+        CHECK(opened == std::vector<UINT>{192, 192, 192});
+        CHECK(shown.game.BackColor() == (ok ? platform::rgb(32, 96, 160) : platform::rgb(192, 192, 192)));
+        CHECK_FALSE(driver.ranOut);
+    }
+}
