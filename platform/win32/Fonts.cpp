@@ -17,6 +17,8 @@ int CALLBACK collectFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPAR
     return 1;
 }
 
+} // namespace
+
 // Asked for the Japanese character set only, so that a family listed here really has the glyphs.
 std::set<std::wstring> installedJapaneseFamilies()
 {
@@ -29,9 +31,8 @@ std::set<std::wstring> installedJapaneseFamilies()
     return found;
 }
 
-std::wstring chooseFace()
+std::wstring chooseFontFace(const std::set<std::wstring>& installed)
 {
-    const std::set<std::wstring> installed = installedJapaneseFamilies();
     for (const std::string& family : japaneseFontFamilies()) {
         std::wstring face = toWide(family);
         if (installed.count(face))
@@ -39,6 +40,8 @@ std::wstring chooseFace()
     }
     return toWide(japaneseFontFamilies().front());
 }
+
+namespace {
 
 HFONT makeFont(const FontSpec& spec, UINT dpi)
 {
@@ -60,7 +63,7 @@ HFONT makeFont(const FontSpec& spec, UINT dpi)
 
 const std::wstring& japaneseFontFace()
 {
-    static const std::wstring face = chooseFace();
+    static const std::wstring face = chooseFontFace(installedJapaneseFamilies());
     return face;
 }
 

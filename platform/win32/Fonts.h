@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <set>
 #include <string>
 
 namespace platform {
@@ -12,6 +13,11 @@ namespace platform {
 // The first of the game's font families that the system has installed with Japanese glyphs,
 // found once by enumerating its fonts; the game's own family when none is.
 const std::wstring& japaneseFontFace();
+
+// The families the system has with Japanese glyphs, by enumeration.
+std::set<std::wstring> installedJapaneseFamilies();
+// The first of the game's families among those installed; the game's own when none is.
+std::wstring chooseFontFace(const std::set<std::wstring>& installed);
 
 // The character height in device pixels of a font of the given points.
 int fontPixelHeight(double points, UINT dpi);
