@@ -9,6 +9,13 @@
 namespace platform {
 namespace {
 
+// Not oleacc's IID_IAccessible: its import library exports a stub of that name, which a static
+// link may take for the identifier itself.
+const IID& accessibleId()
+{
+    return __uuidof(IAccessible);
+}
+
 bool isSelf(const VARIANT& child)
 {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
@@ -32,7 +39,7 @@ public:
     {
         if (!object)
             return E_POINTER;
-        if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, IID_IDispatch) || IsEqualIID(id, IID_IAccessible)) {
+        if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, IID_IDispatch) || IsEqualIID(id, accessibleId())) {
             *object = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -154,11 +161,11 @@ private:
 LRESULT answerAccessibilityRequest(const NativeControl& control, WPARAM flags)
 {
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control.hwnd, OBJID_CLIENT, IID_IAccessible,
+    if (FAILED(CreateStdAccessibleObject(control.hwnd, OBJID_CLIENT, accessibleId(),
                                          reinterpret_cast<void**>(&standard))))
         return 0;
     auto* overlay = new AccessibleOverlay(control.hwnd, standard);
-    const LRESULT result = LresultFromObject(IID_IAccessible, flags, overlay);
+    const LRESULT result = LresultFromObject(accessibleId(), flags, overlay);
     overlay->Release();
     return result < 0 ? 0 : result;
 }

@@ -5,6 +5,8 @@
 #include "Fonts.h"
 #include "Win32Support.h"
 
+#include <oleacc.h>
+
 namespace platform {
 namespace {
 
@@ -44,7 +46,10 @@ ButtonView& viewOf(const Control& control)
 std::unique_ptr<NativeControl> makeButton(Form& form)
 {
     NativeForm& owner = form.native();
-    return std::make_unique<NativeControl>(owner, makeChildWindow(owner, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP));
+    auto native = std::make_unique<NativeControl>(owner, makeChildWindow(owner, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP));
+    // Said outright: not every system's own accessible object knows a button from its class.
+    native->accessibleRole = ROLE_SYSTEM_PUSHBUTTON;
+    return native;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "Fonts.h"
 #include "Win32Support.h"
 
+#include <oleacc.h>
+
 namespace platform {
 namespace {
 
@@ -73,7 +75,9 @@ LabelView& viewOf(const Control& control)
 std::unique_ptr<NativeControl> makeLabel(Form& form)
 {
     NativeForm& owner = form.native();
-    return std::make_unique<NativeControl>(owner, makeChildWindow(owner, L"STATIC", SS_LEFT | SS_NOPREFIX));
+    auto native = std::make_unique<NativeControl>(owner, makeChildWindow(owner, L"STATIC", SS_LEFT | SS_NOPREFIX));
+    native->accessibleRole = ROLE_SYSTEM_STATICTEXT;
+    return native;
 }
 
 } // namespace

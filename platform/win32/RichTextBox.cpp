@@ -4,6 +4,8 @@
 #include "Fonts.h"
 #include "Win32Support.h"
 
+#include <oleacc.h>
+
 #include <richedit.h>
 
 namespace platform {
@@ -30,7 +32,9 @@ std::unique_ptr<NativeControl> makeRichText(Form& form)
                                WS_EX_CLIENTEDGE);
     // Plain text only, set while the box is still empty as the control requires.
     SendMessageW(box, EM_SETTEXTMODE, TM_PLAINTEXT | TM_MULTILEVELUNDO | TM_MULTICODEPAGE, 0);
-    return std::make_unique<NativeControl>(owner, box);
+    auto native = std::make_unique<NativeControl>(owner, box);
+    native->accessibleRole = ROLE_SYSTEM_TEXT;
+    return native;
 }
 
 } // namespace
