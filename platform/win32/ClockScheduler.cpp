@@ -133,11 +133,13 @@ void ScheduledClock::stop()
     ClockScheduler::instance().remove(this);
 }
 
+// A whole interval or more behind, the beat starts again from now, so that the missed ticks
+// neither come in a burst nor leave the next one hard on the heels of this one.
 void ScheduledClock::tick(std::int64_t now)
 {
     deadline_ += intervalCounts_;
     if (deadline_ <= now)
-        deadline_ += ((now - deadline_) / intervalCounts_ + 1) * intervalCounts_;
+        deadline_ = now + intervalCounts_;
     onTick_();
 }
 

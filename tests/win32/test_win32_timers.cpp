@@ -1,0 +1,86 @@
+// The clocks behind the timers, in what they do rather than how fast: a restart counts from the
+// restart, a stall is followed by one tick rather than a burst, and a stopped clock stays silent.
+// How exact they are is printed by timer_figures, not judged here.
+#include "Application.h"
+#include "Backend.h"
+
+#include <doctest.h>
+
+#include <windows.h>
+
+#include <vector>
+
+namespace {
+
+double nowMs()
+{
+    LARGE_INTEGER counter;
+    LARGE_INTEGER frequency;
+    QueryPerformanceCounter(&counter);
+    QueryPerformanceFrequency(&frequency);
+    return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
+}
+
+struct RecordedClock {
+    RecordedClock() : clock(platform::backend::makeClock([this] { ticks.push_back(nowMs()); })) {}
+    std::vector<double> ticks;
+    std::unique_ptr<platform::Clock> clock;
+};
+
+} // namespace
+
+TEST_CASE("a clock started again while it runs counts its interval from the new start")
+{
+    RecordedClock recorded;
+    recorded.clock->start(200);
+    platform::processEventsFor(120);
+    const double restart = nowMs();
+    recorded.clock->start(200);
+    platform::processEventsFor(330);
+    REQUIRE_FALSE(recorded.ticks.empty());
+    // No tick where the first start would have put one, 200 ms after it; the first comes no
+    // sooner than 200 ms after the restart.
+    CHECK(recorded.ticks.front() >= restart + 199.0);
+    CHECK(recorded.clock->isRunning());
+    CHECK(recorded.clock->interval() == 200);
+}
+
+TEST_CASE("after a stall, one tick and then the beat again, not a burst of the missed ones")
+{
+    RecordedClock recorded;
+    bool stalled = false;
+    auto stallOnce = platform::backend::makeClock([&] {
+        if (!stalled) {
+            stalled = true;
+            Sleep(550);  // five intervals of the clock below
+        }
+    });
+    recorded.clock->start(100);
+    stallOnce->start(40);
+    platform::processEventsFor(70);
+    stallOnce->stop();
+    REQUIRE(stalled);
+    const double afterStall = nowMs();
+    platform::processEventsFor(60);
+    int soon = 0;
+    for (double tick : recorded.ticks)
+        soon += tick >= afterStall - 1.0 && tick < afterStall + 60.0;
+    CHECK(soon <= 1);
+    platform::processEventsFor(300);
+    CHECK(recorded.ticks.size() >= 3);
+}
+
+TEST_CASE("a stopped clock stays silent, one clock's stop leaves the others beating")
+{
+    RecordedClock stopped;
+    RecordedClock going;
+    stopped.clock->start(30);
+    going.clock->start(30);
+    platform::processEventsFor(50);
+    stopped.clock->stop();
+    const std::size_t ticksAtStop = stopped.ticks.size();
+    platform::processEventsFor(200);
+    CHECK(stopped.ticks.size() == ticksAtStop);
+    CHECK_FALSE(stopped.clock->isRunning());
+    CHECK(going.ticks.size() >= 3);
+}
