@@ -8,6 +8,8 @@
 
 namespace bench {
 
+struct ControlRow;
+
 class BareWindow {
 public:
     BareWindow();
@@ -18,7 +20,7 @@ public:
     void show();
 
 private:
-    void addControl(const wchar_t* className, DWORD style, const struct ControlRow& row);
+    void addControl(const wchar_t* className, DWORD style, const ControlRow& row);
 
     HWND window_ = nullptr;
     HBRUSH background_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 namespace bench {
 namespace {
 
@@ -18,7 +20,7 @@ struct WatchState {
     bool painted = false;
 };
 
-WatchState* watching = nullptr;
+std::unique_ptr<WatchState> watching;
 
 bool paintPending()
 {
@@ -34,6 +36,7 @@ LRESULT CALLBACK probeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     watching->probePending = false;
     if (!watching->painted && !paintPending()) {
         watching->painted = true;
+        // Wine hands finished painting to the X server whenever the thread waits for messages.
         GdiFlush();
         MsgWaitForMultipleObjectsEx(0, nullptr, NoWait, QS_ALLINPUT, 0);
         watching->onFirstFrame();
@@ -76,7 +79,7 @@ void CALLBACK limitReached(HWND, UINT, UINT_PTR timer, DWORD)
 
 FirstFrameWatcher::FirstFrameWatcher(std::function<void()> onFirstFrame)
 {
-    watching = new WatchState;
+    watching = std::make_unique<WatchState>();
     watching->onFirstFrame = std::move(onFirstFrame);
     watching->probe = makeProbeWindow();
     watching->hook = SetWindowsHookExW(WH_GETMESSAGE, messageHook, nullptr, GetCurrentThreadId());
@@ -86,8 +89,7 @@ FirstFrameWatcher::~FirstFrameWatcher()
 {
     UnhookWindowsHookEx(watching->hook);
     DestroyWindow(watching->probe);
-    delete watching;
-    watching = nullptr;
+    watching.reset();
 }
 
 bool FirstFrameWatcher::painted() const
