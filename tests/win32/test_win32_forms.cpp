@@ -1,0 +1,130 @@
+// Forms as the system sees them: the close box, a closed window made anew where the system puts
+// new windows and loaded again, a minimised window brought back, the shown windows counted, and
+// the end of the program: every window gone and the process out with code 0.
+#include "Form2.h"
+#include "GameTestSupport.h"
+#include "Win32TestSupport.h"
+
+#include <doctest.h>
+
+namespace {
+
+// The close box as the title bar reports a click on it, through the window's queue.
+void clickCloseBox(HWND window)
+{
+    PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    wintest::settle(50);
+}
+
+std::wstring besideThisTest(const wchar_t* program)
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    folder.resize(folder.find_last_of(L"\\/") + 1);
+    return folder + program;
+}
+
+} // namespace
+
+TEST_CASE("the game window's close box ends the game")
+{
+    wintest::ShownGame shown;
+    testing::EndRecorder end;
+    clickCloseBox(platform::windowOf(shown.game));
+    CHECK(end.count == 1);
+    CHECK_FALSE(shown.game.isShown());
+    CHECK(platform::shownWindowCount("今日の調子は？") == 0);
+}
+
+TEST_CASE("a help window closed by its close box comes back as a new window, loaded again, where the system puts it")
+{
+    wintest::ShownGame shown;
+    testing::EndRecorder end;
+    shown.game.gamehelp.click();
+    Form2& help = *shown.game.helpWindow();
+    HWND first = platform::windowOf(help);
+    CHECK(platform::shownWindowCount("あそびかた") == 1);
+    SetWindowPos(first, nullptr, 640, 480, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    help.RichTextBox1.setText("変えた");
+    clickCloseBox(first);
+    CHECK_FALSE(help.isShown());
+    CHECK_FALSE(help.isLoaded());
+    CHECK(platform::shownWindowCount("あそびかた") == 0);
+    CHECK(end.count == 0);
+    CHECK(shown.game.isShown());
+
+    shown.game.gamehelp.click();
+    wintest::settle(50);
+    HWND second = platform::windowOf(help);
+    CHECK(second != first);
+    CHECK_FALSE(IsWindow(first));
+    CHECK(help.isShown());
+    CHECK(platform::shownWindowCount("あそびかた") == 1);
+    CHECK(wintest::textOf(second) == "あそびかた");
+    CHECK(wintest::placeOf(second).left != 640);
+    // Load ran again and the box moved over into the new window.
+    CHECK(GetParent(platform::windowOf(help.RichTextBox1)) == second);
+    CHECK(help.RichTextBox1.Text().rfind("遊びかた\r\n", 0) == 0);
+    const RECT client = wintest::clientOnScreen(second);
+    CHECK(client.right - client.left == 439);
+    CHECK(client.bottom - client.top == 378);
+    CHECK(SendMessageW(second, WM_GETICON, ICON_SMALL, 0) != 0);
+}
+
+TEST_CASE("the game window made anew keeps its place, menu bar, controls and their stacking")
+{
+    wintest::ShownGame shown;
+    testing::EndRecorder end;
+    HWND first = platform::windowOf(shown.game);
+    HMENU bar = GetMenu(first);
+    clickCloseBox(first);
+    REQUIRE(end.count == 1);
+    // The game's Load walks pos1 from 0, as at start-up; a second Load would walk on past the
+    // four symbols, so the walk starts again here.
+    shown.game.pos1 = 0;
+    shown.game.Show();
+    wintest::settle();
+    HWND second = platform::windowOf(shown.game);
+    CHECK(second != first);
+    CHECK(GetMenu(second) == bar);
+    const RECT client = wintest::clientOnScreen(second);
+    CHECK(wintest::describe(client) == wintest::describe(RECT{125, 109, 125 + 456, 109 + 466}));
+    CHECK(GetParent(platform::windowOf(shown.game.Image1[0])) == second);
+    CHECK(GetWindow(second, GW_CHILD) == platform::windowOf(shown.game.Command5));
+    CHECK(GetWindow(platform::windowOf(shown.game.Image2[0]), GW_HWNDNEXT) == nullptr);
+    CHECK(shown.game.Label4.Caption() == "20");
+}
+
+TEST_CASE("Show on a minimised window restores it and brings it to the front")
+{
+    wintest::ShownGame shown;
+    shown.game.gamehelp.click();
+    HWND help = platform::windowOf(*shown.game.helpWindow());
+    ShowWindow(help, SW_MINIMIZE);
+    wintest::settle(50);
+    REQUIRE(IsIconic(help));
+    SetForegroundWindow(platform::windowOf(shown.game));
+    wintest::settle(50);
+    shown.game.gamehelp.click();
+    wintest::settle(50);
+    CHECK_FALSE(IsIconic(help));
+    CHECK(IsWindowVisible(help));
+    CHECK(GetForegroundWindow() == help);
+}
+
+TEST_CASE("the end command hides every window and the process leaves with code 0")
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::wstring command = L"\"" + besideThisTest(L"end_at_once_probe.exe") + L"\"";
+    REQUIRE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    const DWORD waited = WaitForSingleObject(process.hProcess, 30000);
+    DWORD code = 1234;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    CHECK(waited == WAIT_OBJECT_0);
+    CHECK(code == 0);
+}
