@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The program needs nothing but the system's own DLLs: every DLL it imports must be one that
+# Windows itself ships. Prints the imports and the stripped size.
+# Usage: check-imports.sh OBJDUMP STRIP PROGRAM.exe
+set -euo pipefail
+objdump=$1
+strip=$2
+program=$3
+system_dlls="advapi32 comctl32 comdlg32 gdi32 kernel32 msvcrt ole32 oleacc oleaut32 shcore user32 uxtheme windowscodecs"
+
+imports=$("$objdump" -p "$program" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sed 's/\.dll$//' | sort -u)
+echo "imports: $(echo $imports)"
+status=0
+for dll in $imports; do
+    if ! grep -qw "$dll" <<<"$system_dlls"; then
+        echo "not a system DLL: $dll.dll" >&2
+        status=1
+    fi
+done
+stripped=$(mktemp)
+trap 'rm -f "$stripped"' EXIT
+"$strip" -o "$stripped" "$program"
+echo "stripped size: $(stat -c %s "$stripped") bytes"
+exit $status
