@@ -56,12 +56,12 @@ int pixels(int twips)
 }
 
 // The same font as the game asks for: its Japanese face, at the size, weight and slant given.
-HFONT makeFont(const FontSpec& spec)
+HFONT makeFont(const FontSpec& wanted)
 {
     LOGFONTW font{};
-    font.lfHeight = -platform::fontPixelHeight(spec.points, ScreenDpi);
-    font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-    font.lfItalic = spec.italic;
+    font.lfHeight = -platform::fontPixelHeight(wanted.points, ScreenDpi);
+    font.lfWeight = wanted.bold ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = wanted.italic;
     font.lfCharSet = SHIFTJIS_CHARSET;
     font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
     platform::japaneseFontFace().copy(font.lfFaceName, LF_FACESIZE - 1);
