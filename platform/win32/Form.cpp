@@ -80,7 +80,8 @@ bool Form::isShown() const
     return IsWindowVisible(native_->hwnd) != FALSE;
 }
 
-// The cells paint the form's colour where their pictures are transparent, so they follow at once.
+// The cells paint the form's colour where their pictures are transparent, and the buttons around
+// their rounded corners, so every child is painted again at once, not only the form.
 void Form::setBackColor(Colour colour)
 {
     backColor_ = colour;
@@ -88,7 +89,7 @@ void Form::setBackColor(Colour colour)
     for (NativeControl* control : native_->controls)
         if (control->view)
             control->view->backgroundChanged();
-    InvalidateRect(native_->hwnd, nullptr, TRUE);
+    RedrawWindow(native_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Form::setForeColor(Colour colour)

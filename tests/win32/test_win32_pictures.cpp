@@ -181,6 +181,10 @@ TEST_CASE("a chosen colour shows at once through the animals' transparent pixels
     constexpr platform::Colour Chosen = platform::rgb(0x20, 0x60, 0xA0);
     dialogs.colours = {Chosen};
     shown.game.color.click();
+    // The buttons show the form's colour around their corners: they are painted again too.
+    for (platform::CommandButton* button : {&shown.game.Command1, &shown.game.Command2, &shown.game.Command3,
+                                            &shown.game.Command4, &shown.game.Command5})
+        CHECK(waitsForPaint(platform::windowOf(*button)));
     wintest::settle();
     HWND window = platform::windowOf(shown.game);
     const Pixels pixels = wintest::screenPixels(window);
