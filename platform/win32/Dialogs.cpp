@@ -29,13 +29,15 @@ int answerOf(int pressed)
 }
 
 constexpr UINT_PTR AnswerOnlyByButtonsId = 1;
+// The low four bits of a system command are the system's own.
+constexpr WPARAM SystemCommandMask = 0xFFF0;
 
 // A Yes/No box has no Cancel: Esc, Alt+F4 and the close box must do nothing. Windows' own box
 // ignores them and greys its close box; wine's would answer Cancel, so the box is told so itself.
 LRESULT CALLBACK answerOnlyByButtons(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
     const bool cancel = (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) || message == WM_CLOSE ||
-                        (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE);
+                        (message == WM_SYSCOMMAND && (wParam & SystemCommandMask) == SC_CLOSE);
     if (cancel)
         return 0;
     if (message == WM_NCDESTROY)
