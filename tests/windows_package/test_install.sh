@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # The installer run silently with /S and /D= puts the program, the licence and the uninstaller into
 # the folder given, a Start-menu folder named 今日の調子は？ with the game's shortcut under the same
 # Japanese name and the uninstaller's, and the game's entry among the installed programs.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # The game started as a Windows user starts it, from its Start-menu shortcut, opens its window and
 # keeps running, and ends with exit code 0 when the window is closed as by its close box.
 # Usage: test_installed_game_starts.sh CLOSE_GAME_WINDOW_EXE

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # The uninstaller run silently takes away everything the installer made: the installation folder,
 # the Start-menu folder and the registry entries.
 # Usage: test_uninstall.sh

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # The zip as a Windows user unpacks it: one folder named after the version holding exactly the
 # program and the licence; the program stripped and the licence the project's own.
 # Usage: test_zip_contents.sh PACKAGE_DIR EXPECTED_FILES VERSION LICENSE
