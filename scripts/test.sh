@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything and runs every test headless:
-# once as built for release, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once as built for release, once under AddressSanitizer and UndefinedBehaviorSanitizer;
+# then the Windows program, cross-built and tested under wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
@@ -18,3 +19,5 @@ export LSAN_OPTIONS=suppressions="$root/tests/lsan.supp"
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DROTAMO_SANITIZE=ON >/dev/null
 cmake --build "$root/build-sanitize" --parallel "$jobs"
 ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs"
+
+"$root/scripts/test-windows.sh"
