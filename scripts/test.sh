@@ -16,7 +16,8 @@ ctest --test-dir "$root/build-test" --output-on-failure --parallel "$jobs"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions="$root/tests/lsan.supp"
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DROTAMO_SANITIZE=ON >/dev/null
+# The benchmarks print figures and are built once, above; a sanitized build would only slow them.
+cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DROTAMO_SANITIZE=ON -DROTAMO_BENCH=OFF >/dev/null
 cmake --build "$root/build-sanitize" --parallel "$jobs"
 ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs"
 
