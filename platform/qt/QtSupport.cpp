@@ -35,13 +35,13 @@ void setPaletteColour(QWidget* widget, QPalette::ColorRole role, Colour colour)
     widget->setPalette(palette);
 }
 
-QFont japaneseFont(const FontSpec& spec)
+QFont japaneseFont(const FontSpec& wanted)
 {
     QFont font;
     font.setFamilies(japaneseFontFamilyList());
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
     return font;
 }
 

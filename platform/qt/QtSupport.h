@@ -38,7 +38,7 @@ Colour fromQt(const QColor& colour);
 void setPaletteColour(QWidget* widget, QPalette::ColorRole role, Colour colour);
 
 // The game's Japanese Gothic font in the given size and style.
-QFont japaneseFont(const FontSpec& spec);
+QFont japaneseFont(const FontSpec& wanted);
 
 // Where the program's embedded pictures and icons are in Qt's resource system.
 QString resourcePath(const std::string& resourceName);

@@ -43,12 +43,12 @@ std::wstring chooseFontFace(const std::set<std::wstring>& installed)
 
 namespace {
 
-HFONT makeFont(const FontSpec& spec, UINT dpi)
+HFONT makeFont(const FontSpec& wanted, UINT dpi)
 {
     LOGFONTW font{};
-    font.lfHeight = -fontPixelHeight(spec.points, dpi);
-    font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-    font.lfItalic = spec.italic;
+    font.lfHeight = -fontPixelHeight(wanted.points, dpi);
+    font.lfWeight = wanted.bold ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = wanted.italic;
     font.lfCharSet = SHIFTJIS_CHARSET;
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
@@ -79,23 +79,23 @@ ControlFont::~ControlFont()
         DeleteObject(font_);
 }
 
-void ControlFont::set(const FontSpec& spec, HWND window, UINT dpi)
+void ControlFont::set(const FontSpec& wanted, HWND window, UINT dpi)
 {
     own_ = true;
-    make(spec, window, dpi);
+    make(wanted, window, dpi);
 }
 
-void ControlFont::inherit(const FontSpec& spec, HWND window, UINT dpi)
+void ControlFont::inherit(const FontSpec& wanted, HWND window, UINT dpi)
 {
     if (!own_)
-        make(spec, window, dpi);
+        make(wanted, window, dpi);
 }
 
-void ControlFont::make(const FontSpec& spec, HWND window, UINT dpi)
+void ControlFont::make(const FontSpec& wanted, HWND window, UINT dpi)
 {
-    spec_ = spec;
+    wanted_ = wanted;
     HFONT old = font_;
-    font_ = makeFont(spec_, dpi);
+    font_ = makeFont(wanted_, dpi);
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     if (old)
         DeleteObject(old);
@@ -104,7 +104,7 @@ void ControlFont::make(const FontSpec& spec, HWND window, UINT dpi)
 void ControlFont::remake(HWND window, UINT dpi)
 {
     if (font_)
-        make(spec_, window, dpi);
+        make(wanted_, window, dpi);
 }
 
 } // namespace platform

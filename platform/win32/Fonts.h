@@ -31,18 +31,18 @@ public:
     ControlFont& operator=(const ControlFont&) = delete;
 
     // Makes the font and gives it to the window.
-    void set(const FontSpec& spec, HWND window, UINT dpi);
+    void set(const FontSpec& wanted, HWND window, UINT dpi);
     // The form's font, for a control that has none of its own.
-    void inherit(const FontSpec& spec, HWND window, UINT dpi);
+    void inherit(const FontSpec& wanted, HWND window, UINT dpi);
     // Made again for a new DPI; nothing while no font was set.
     void remake(HWND window, UINT dpi);
 
     HFONT handle() const { return font_; }
 
 private:
-    void make(const FontSpec& spec, HWND window, UINT dpi);
+    void make(const FontSpec& wanted, HWND window, UINT dpi);
 
-    FontSpec spec_{};
+    FontSpec wanted_{};
     HFONT font_ = nullptr;
     bool own_ = false;
 };
