@@ -1,6 +1,7 @@
 #include "Accessible.h"
 
 #include "ControlWindows.h"
+#include "SystemLibraries.h"
 
 #include <oleacc.h>
 
@@ -23,9 +24,10 @@ bool isSelf(const VARIANT& child)
 
 HRESULT answerText(const std::wstring& text, BSTR* answer)
 {
+    static const auto allocate = systemFunction<decltype(&SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
     if (!answer)
         return E_INVALIDARG;
-    *answer = SysAllocStringLen(text.data(), UINT(text.size()));
+    *answer = allocate ? allocate(text.data(), UINT(text.size())) : nullptr;
     return *answer ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -88,7 +90,7 @@ public:
     {
         const NativeControl* control = controlOf(window_);
         if (control && isSelf(child) && control->accessibleRole && role) {
-            VariantInit(role);
+            *role = VARIANT{};
             role->vt = VT_I4;
             role->lVal = control->accessibleRole;
             return S_OK;
@@ -158,14 +160,19 @@ private:
 
 } // namespace
 
+// oleacc, and oleaut32 below it, are loaded when a screen reader first asks for a control; most
+// runs of the game never do.
 LRESULT answerAccessibilityRequest(const NativeControl& control, WPARAM flags)
 {
+    static const auto createStandard =
+        systemFunction<decltype(&CreateStdAccessibleObject)>(L"oleacc.dll", "CreateStdAccessibleObject");
+    static const auto answerWith = systemFunction<decltype(&LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control.hwnd, OBJID_CLIENT, accessibleId(),
-                                         reinterpret_cast<void**>(&standard))))
+    if (!createStandard || !answerWith ||
+        FAILED(createStandard(control.hwnd, OBJID_CLIENT, accessibleId(), reinterpret_cast<void**>(&standard))))
         return 0;
     auto* overlay = new AccessibleOverlay(control.hwnd, standard);
-    const LRESULT result = LresultFromObject(accessibleId(), flags, overlay);
+    const LRESULT result = answerWith(accessibleId(), flags, overlay);
     overlay->Release();
     return result < 0 ? 0 : result;
 }

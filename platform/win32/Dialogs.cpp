@@ -2,6 +2,7 @@
 #include "Backend.h"
 #include "Form.h"
 #include "MessageLoop.h"
+#include "SystemLibraries.h"
 #include "Win32Native.h"
 #include "Win32Support.h"
 
@@ -96,8 +97,13 @@ int showMessageBox(const MessageBoxRequest& request)
     return answerOf(showBox(request, MB_YESNO));
 }
 
+// comdlg32 is loaded the first time the chooser opens. Without it the chooser answers as Cancel
+// does, and the colour stays.
 std::optional<Colour> showColourChooser(const Form& owner, Colour initial)
 {
+    static const auto chooseColour = systemFunction<decltype(&ChooseColorW)>(L"comdlg32.dll", "ChooseColorW");
+    if (!chooseColour)
+        return std::nullopt;
     static bool customColoursFilled = false;
     if (!customColoursFilled) {
         for (COLORREF& colour : customColours)
@@ -111,7 +117,7 @@ std::optional<Colour> showColourChooser(const Form& owner, Colour initial)
     chooser.lpCustColors = customColours;
     chooser.Flags = CC_RGBINIT;
     ModalBeat beat;
-    if (!ChooseColorW(&chooser))
+    if (!chooseColour(&chooser))
         return std::nullopt;
     return Colour(chooser.rgbResult);
 }

@@ -1,5 +1,7 @@
 #include "Dpi.h"
 
+#include "SystemLibraries.h"
+
 namespace platform {
 namespace {
 
@@ -9,16 +11,6 @@ using MetricForDpiFunction = int(WINAPI*)(int, UINT);
 // shcore's GetDpiForMonitor, with MDT_EFFECTIVE_DPI as its type.
 using MonitorDpiFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 constexpr int EffectiveDpi = 0;
-
-template <typename Function> Function lookUp(const wchar_t* module, const char* name)
-{
-    HMODULE library = GetModuleHandleW(module);
-    if (!library)
-        library = LoadLibraryW(module);
-    if (!library)
-        return nullptr;
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-}
 
 UINT systemDpi()
 {
@@ -32,14 +24,14 @@ UINT systemDpi()
 
 UINT dpiOfWindow(HWND window)
 {
-    static const auto getDpiForWindow = lookUp<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow");
+    static const auto getDpiForWindow = systemFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow");
     const UINT dpi = getDpiForWindow ? getDpiForWindow(window) : 0;
     return dpi ? dpi : systemDpi();
 }
 
 UINT dpiAtPoint(POINT point)
 {
-    static const auto getDpiForMonitor = lookUp<MonitorDpiFunction>(L"shcore.dll", "GetDpiForMonitor");
+    static const auto getDpiForMonitor = systemFunction<MonitorDpiFunction>(L"shcore.dll", "GetDpiForMonitor");
     UINT dpiX = 0;
     UINT dpiY = 0;
     if (getDpiForMonitor &&
@@ -51,7 +43,7 @@ UINT dpiAtPoint(POINT point)
 
 RECT windowRectForClient(const RECT& client, DWORD style, DWORD exStyle, bool hasMenu, UINT dpi)
 {
-    static const auto adjustForDpi = lookUp<AdjustForDpiFunction>(L"user32.dll", "AdjustWindowRectExForDpi");
+    static const auto adjustForDpi = systemFunction<AdjustForDpiFunction>(L"user32.dll", "AdjustWindowRectExForDpi");
     RECT outer = client;
     if (!adjustForDpi || !adjustForDpi(&outer, style, hasMenu, exStyle, dpi)) {
         outer = client;
@@ -62,7 +54,7 @@ RECT windowRectForClient(const RECT& client, DWORD style, DWORD exStyle, bool ha
 
 int systemMetric(int index, UINT dpi)
 {
-    static const auto metricForDpi = lookUp<MetricForDpiFunction>(L"user32.dll", "GetSystemMetricsForDpi");
+    static const auto metricForDpi = systemFunction<MetricForDpiFunction>(L"user32.dll", "GetSystemMetricsForDpi");
     return metricForDpi ? metricForDpi(index, dpi) : GetSystemMetrics(index);
 }
 

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The program needs nothing but the system's own DLLs: every DLL it imports must be one that
-# Windows itself ships. Prints the imports and the stripped size.
+# Windows itself ships, and the ones it seldom needs are loaded when first needed, not at start-up.
+# Prints the imports and the stripped size.
 # Usage: check-imports.sh OBJDUMP STRIP PROGRAM.exe
 set -euo pipefail
 objdump=$1
 strip=$2
 program=$3
 system_dlls="advapi32 comctl32 comdlg32 gdi32 kernel32 msvcrt ole32 oleacc oleaut32 shcore user32 uxtheme windowscodecs"
+# The colour chooser's and the screen reader's: comdlg32 alone brings in the printing system.
+loaded_on_demand="comdlg32 oleacc oleaut32"
 
 imports=$("$objdump" -p "$program" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sed 's/\.dll$//' | sort -u)
 echo "imports: $(echo $imports)"
@@ -14,6 +17,10 @@ status=0
 for dll in $imports; do
     if ! grep -qw "$dll" <<<"$system_dlls"; then
         echo "not a system DLL: $dll.dll" >&2
+        status=1
+    fi
+    if grep -qw "$dll" <<<"$loaded_on_demand"; then
+        echo "imported at start-up, but needed only now and then: $dll.dll" >&2
         status=1
     fi
 done
