@@ -1,7 +1,8 @@
 // The shown game for a stretch of wall time, idle or with all three reels turning at the fast
 // speed: one phase per run, so that the driver can take the whole process's CPU from outside and
 // subtract the idle run from the turning one. Prints the phase as the process itself sees it, for
-// the driver's check. With --phase paints, prints instead what each tick repaints.
+// the driver's check. With --phase paints, prints instead the paint messages of each tick: a cell
+// draws its new picture at once, outside them, so they show what else a tick makes repaint.
 //   bench_reel_cpu.exe --phase idle|turning|paints [--seconds S]
 #include "Application.h"
 #include "BenchOptions.h"
@@ -33,7 +34,7 @@ int countPaints(int seconds, const long& ticks)
     bench::PaintCounter paints;
     platform::processEventsFor(seconds * MillisecondsPerSecond);
     const long counted = ticks - ticksBefore;
-    std::printf("  repaints while the reels turn, over %d ms (%ld ticks):\n", seconds * MillisecondsPerSecond, counted);
+    std::printf("  paint messages while the reels turn, over %d ms (%ld ticks):\n", seconds * MillisecondsPerSecond, counted);
     paints.print(double(counted));
     return 0;
 }

@@ -43,8 +43,6 @@ void Control::setAccessibleName(const std::string& name)
     if (native_->accessibleName == text)
         return;
     native_->accessibleName = std::move(text);
-    if (native_->textIsName)
-        SetWindowTextW(native_->hwnd, native_->accessibleName.c_str());
     announceNameChange(native_->hwnd);
 }
 

@@ -54,6 +54,22 @@ bool handleKey(NativeControl& control, UINT message, WPARAM key, LPARAM flags)
     return false;
 }
 
+// The name, given as the window's text from memory: the cells change their names on every tick,
+// and storing each as window text would cost a trip to the system every time.
+LRESULT answerTextRequest(const NativeControl& control, UINT message, WPARAM capacity, LPARAM buffer)
+{
+    const std::wstring& name = control.accessibleName;
+    if (message == WM_GETTEXTLENGTH)
+        return LRESULT(name.size());
+    auto* text = reinterpret_cast<wchar_t*>(buffer);
+    if (!text || capacity == 0)
+        return 0;
+    const std::size_t copied = std::min<std::size_t>(name.size(), std::size_t(capacity) - 1);
+    std::copy_n(name.data(), copied, text);
+    text[copied] = L'\0';
+    return LRESULT(copied);
+}
+
 // Every control's window runs through here before its own class's procedure.
 LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -65,6 +81,11 @@ LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_GETOBJECT:
         if (DWORD(lParam) == DWORD(OBJID_CLIENT))
             return answerAccessibilityRequest(control, wParam);
+        break;
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+        if (control.textIsName)
+            return answerTextRequest(control, message, wParam, lParam);
         break;
     case WM_KEYDOWN:
     case WM_CHAR:
@@ -91,11 +112,12 @@ NativeControl* controlOf(HWND window)
     return found == controlsByWindow().end() ? nullptr : found->second;
 }
 
-const wchar_t* registerControlClass(const wchar_t* name, WNDPROC procedure)
+const wchar_t* registerControlClass(const wchar_t* name, WNDPROC procedure, UINT style)
 {
     WNDCLASSEXW windowClass{};
     if (!GetClassInfoExW(programModule(), name, &windowClass)) {
         windowClass.cbSize = sizeof windowClass;
+        windowClass.style = style;
         windowClass.lpfnWndProc = procedure;
         windowClass.hInstance = programModule();
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);

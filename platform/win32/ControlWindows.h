@@ -12,6 +12,6 @@ HWND makeChildWindow(NativeForm& form, const wchar_t* className, DWORD style, DW
 NativeControl* controlOf(HWND window);
 
 // Registers one of the backend's own window classes once; returns its name.
-const wchar_t* registerControlClass(const wchar_t* name, WNDPROC procedure);
+const wchar_t* registerControlClass(const wchar_t* name, WNDPROC procedure, UINT style = 0);
 
 } // namespace platform

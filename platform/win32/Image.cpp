@@ -28,6 +28,20 @@ public:
 
     void paint(HDC dc) { drawPixels(dc, composed()); }
 
+    // A new picture is drawn at once through the window's own device context, rather than left to
+    // a WM_PAINT of its own: a turning reel changes three cells on every tick, and each paint
+    // message costs trips to the system. A window not on screen paints when it is shown.
+    void showNewPicture()
+    {
+        if (!IsWindowVisible(control_.hwnd) || IsIconic(GetAncestor(control_.hwnd, GA_ROOT))) {
+            InvalidateRect(control_.hwnd, nullptr, FALSE);
+            return;
+        }
+        HDC dc = GetDC(control_.hwnd);
+        paint(dc);
+        ReleaseDC(control_.hwnd, dc);
+    }
+
     void backgroundChanged() override { InvalidateRect(control_.hwnd, nullptr, FALSE); }
     void dpiChanged() override { InvalidateRect(control_.hwnd, nullptr, FALSE); }
 
@@ -40,7 +54,6 @@ public:
         if (name == control_.accessibleName)
             return;
         control_.accessibleName = name;
-        SetWindowTextW(control_.hwnd, name.c_str());
         announceNameChange(control_.hwnd);
     }
 
@@ -123,7 +136,7 @@ PictureView& viewOf(const Control& control)
 std::unique_ptr<NativeControl> makePicture(Form& form)
 {
     NativeForm& owner = form.native();
-    const wchar_t* className = registerControlClass(PictureClass, pictureProcedure);
+    const wchar_t* className = registerControlClass(PictureClass, pictureProcedure, CS_OWNDC);
     auto native = std::make_unique<NativeControl>(owner, makeChildWindow(owner, className, 0));
     native->textIsName = true;
     native->accessibleRole = ROLE_SYSTEM_GRAPHIC;
@@ -145,7 +158,7 @@ void Image::setPicture(const Picture* picture)
         return;
     picture_ = picture;
     viewOf(*this).picture = picture;
-    InvalidateRect(native().hwnd, nullptr, FALSE);
+    viewOf(*this).showNewPicture();
     viewOf(*this).rename();
 }
 

@@ -55,7 +55,7 @@ struct NativeControl {
     std::wstring accessibleName;         // empty: the system's own name, the caption
     std::wstring accessibleDescription;
     LONG accessibleRole = 0;             // 0: the system's own role
-    bool textIsName = false;             // the backend's own windows carry their name as window text
+    bool textIsName = false;             // the backend's own windows answer their name as window text
 };
 
 struct NativeForm {

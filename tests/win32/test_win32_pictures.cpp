@@ -104,7 +104,7 @@ void changeDpi(Form1& game, UINT dpi)
 
 } // namespace
 
-TEST_CASE("the system decodes each symbol to exactly the pixels of its map, transparent where the map is")
+TEST_CASE("each embedded symbol decodes to exactly the pixels of its map, transparent where the map is")
 {
     for (const char* symbol : Symbols) {
         CAPTURE(symbol);
@@ -236,7 +236,7 @@ TEST_CASE("a lit lamp is a crisp cyan circle in a window-text outline, the cell 
     }
 }
 
-TEST_CASE("a tick reaches the screen: the reel's cells are repainted with their new pictures, the others are not")
+TEST_CASE("a tick reaches the screen at once: the reel's cells show their new pictures, the others are not repainted")
 {
     wintest::ShownGame shown;
     Form1& game = shown.game;
@@ -252,21 +252,23 @@ TEST_CASE("a tick reaches the screen: the reel's cells are repainted with their 
         for (int index = 0; index < 3; ++index)
             counters.push_back(std::make_unique<PaintCounter>(platform::windowOf(testing::reelCells(game, reel)[std::size_t(index)])));
     game.Timer1.tick();
-    for (int index = 0; index < 3; ++index)
-        CHECK(waitsForPaint(platform::windowOf(game.Image1[std::size_t(index)])));
+    // On screen at once, before any message is handled; and still so once they all are.
+    const Pixels atOnce = wintest::screenPixels(platform::windowOf(game));
     wintest::settle();
-    const Pixels window = wintest::screenPixels(platform::windowOf(game));
+    const Pixels settled = wintest::screenPixels(platform::windowOf(game));
     for (int reel = 1; reel <= 3; ++reel)
         for (int index = 0; index < 3; ++index) {
             CAPTURE(reel);
             CAPTURE(index);
             const platform::Image& cell = testing::reelCells(game, reel)[std::size_t(index)];
             const RECT place = placeOf(cell);
-            CHECK(counters[std::size_t((reel - 1) * 3 + index)]->paints == (reel == 1 ? 1 : 0));
+            if (reel != 1)
+                CHECK(counters[std::size_t((reel - 1) * 3 + index)]->paints == 0);
             CHECK_FALSE(waitsForPaint(platform::windowOf(cell)));
             const Pixels expected = expectedCell(mapOfCell(game, reel, index), place.right - place.left,
                                                  place.bottom - place.top, 1, Grey);
-            CHECK(differences(region(window, place), expected) == 0);
+            CHECK(differences(region(atOnce, place), expected) == 0);
+            CHECK(differences(region(settled, place), expected) == 0);
         }
 }
 
