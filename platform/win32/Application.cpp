@@ -24,7 +24,7 @@ NativeApplication::~NativeApplication()
         CoUninitialize();
 }
 
-// COM for the picture decoder and the accessibility objects; common controls 6 for the buttons'
+// COM for the accessibility objects; common controls 6 for the buttons'
 // visual styles, as the manifest asks for them.
 Application::Application(int&, char**) : native_(std::make_unique<NativeApplication>())
 {

@@ -8,8 +8,9 @@ objdump=$1
 strip=$2
 program=$3
 system_dlls="advapi32 comctl32 comdlg32 gdi32 kernel32 msvcrt ole32 oleacc oleaut32 shcore user32 uxtheme windowscodecs"
-# The colour chooser's and the screen reader's: comdlg32 alone brings in the printing system.
-loaded_on_demand="comdlg32 oleacc oleaut32"
+# The colour chooser's and the screen reader's are loaded when first needed (comdlg32 alone brings in
+# the printing system); the system's picture decoder is not used: the program decodes its own GIFs.
+loaded_on_demand="comdlg32 oleacc oleaut32 windowscodecs"
 
 imports=$("$objdump" -p "$program" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sed 's/\.dll$//' | sort -u)
 echo "imports: $(echo $imports)"
@@ -20,7 +21,7 @@ for dll in $imports; do
         status=1
     fi
     if grep -qw "$dll" <<<"$loaded_on_demand"; then
-        echo "imported at start-up, but needed only now and then: $dll.dll" >&2
+        echo "imported at start-up, but needed only now and then or never: $dll.dll" >&2
         status=1
     fi
 done

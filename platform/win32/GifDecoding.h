@@ -1,0 +1,15 @@
+#pragma once
+// The symbols' GIFs decoded in the program itself: the system's decoder would bring COM's class
+// registry and a codec library into every start, for four small pictures.
+#include "Picture.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// The first image of a GIF87a or GIF89a file on its logical screen, as 0xAARRGGBB pixels with alpha
+// 0 where it is transparent or not covered. Anything malformed or truncated gives an empty image.
+PixelImage decodeGif(const std::uint8_t* data, std::size_t size);
+
+} // namespace platform
