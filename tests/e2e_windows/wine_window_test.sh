@@ -2,8 +2,9 @@
 # shellcheck source-path=SCRIPTDIR
 # Plays the real rotamo.exe under wine in an X server of its own, with real clicks and keys, as a
 # person would: the window's place, the speed menu, a winning spin, the score, START with nothing
-# bet, the colour command, reels that move on the screen, the end command, and no files left
-# behind. The checks are the Linux test's wherever wine looks the same; the layout is wine's own.
+# bet, the colour command, reels that move on the screen, the end command, and no files or registry
+# keys left behind. The checks are the Linux test's wherever wine looks the same; the layout is
+# wine's own.
 # Usage: wine_window_test.sh <rotamo.exe> <folder for the screenshots> <wine session folder>
 set -euo pipefail
 
@@ -58,6 +59,7 @@ main() {
     trap 'exit 130' INT TERM HUP
 
     mark_files_before_games
+    mark_registry_before_games
     start_xvfb
     play_winning_spin
     read_the_score
@@ -66,6 +68,7 @@ main() {
     check_reels_turn_on_screen
     end_through_menu
     check_no_files_written
+    check_registry_unchanged
     log "PASS in $((SECONDS - started)) s (screenshots in $SHOT_DIR)"
 }
 
