@@ -1,16 +1,15 @@
 // The measured tick intervals of the three reel timers against their settings, with the reels
-// turning at the normal speed and then at the fast one.
+// turning at the normal speed and then at the fast one; one source for both backends.
 #include "Application.h"
 #include "BenchOptions.h"
 #include "EventLoopWait.h"
-#include "FirstFrame.h"
 #include "Form1.h"
 #include "IntervalRecorder.h"
 #include "ShownGame.h"
-#include "TickTap.h"
 #include "Statistics.h"
+#include "SystemName.h"
+#include "TickTap.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -66,9 +65,9 @@ int main(int argc, char** argv)
     Recorders recorders{std::make_unique<bench::IntervalRecorder>(), std::make_unique<bench::IntervalRecorder>(),
                         std::make_unique<bench::IntervalRecorder>()};
     bench::tapReelTicks(game, [&recorders](int reel) { recorders[std::size_t(reel)]->tick(); });
-    std::printf("Tick intervals over %d s per speed, platform %s (target: mean within %.1f ms of the "
-                "setting, worst within %.0f ms)\n",
-                seconds, qPrintable(QGuiApplication::platformName()), MeanTargetMs, WorstTargetMs);
+    std::printf("Tick intervals over %d s per speed, %s (target: mean within %.1f ms of the setting, worst within "
+                "%.0f ms)\n",
+                seconds, bench::systemName().c_str(), MeanTargetMs, WorstTargetMs);
 
     game.hutuu.click();
     game.Command5.click();

@@ -1,0 +1,12 @@
+#include "SystemName.h"
+
+#include <QGuiApplication>
+
+namespace bench {
+
+std::string systemName()
+{
+    return "platform " + QGuiApplication::platformName().toStdString();
+}
+
+} // namespace bench
