@@ -5,10 +5,10 @@ class Form1;
 
 namespace bench {
 
-// Lets start-up work (fonts, accessibility) finish before anything is measured.
+// Lets start-up work (fonts, pictures, accessibility) finish before anything is measured.
 constexpr int SettleMs = 500;
 
-// Shows the game, waits for its first frame, then runs the event loop for SettleMs.
+// Shows the game, waits for its first frame, then runs its event loop for SettleMs.
 // False when no frame came in time.
 bool showAndSettle(Form1& game);
 

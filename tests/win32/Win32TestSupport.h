@@ -4,6 +4,7 @@
 
 #include "Form1.h"
 #include "Win32Native.h"
+#include "Win32Support.h"
 
 #include <windows.h>
 
@@ -22,8 +23,6 @@ struct ShownGame {
 // Lets the message loop paint what is waiting.
 void settle(int milliseconds = 100);
 
-std::string utf8(const std::wstring& text);
-std::wstring wide(const std::string& text);
 std::string textOf(HWND window);
 std::wstring classOf(HWND window);
 

@@ -54,7 +54,7 @@ private:
         BSTR value = nullptr;
         if (!object_ || FAILED((object_->*get)(self(), &value)) || !value)
             return {};
-        std::string result = wintest::utf8(std::wstring(value, SysStringLen(value)));
+        std::string result = platform::toUtf8(std::wstring(value, SysStringLen(value)));
         SysFreeString(value);
         return result;
     }

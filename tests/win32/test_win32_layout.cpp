@@ -96,7 +96,7 @@ std::string menuText(HMENU menu, int position)
 {
     wchar_t text[128] = {};
     GetMenuStringW(menu, UINT(position), text, 128, MF_BYPOSITION);
-    return wintest::utf8(text);
+    return platform::toUtf8(text);
 }
 
 bool isChecked(const platform::MenuItem& item)

@@ -24,7 +24,7 @@ std::string versionString(const std::vector<BYTE>& info, const wchar_t* name)
     const std::wstring key = std::wstring(L"\\StringFileInfo\\041104B0\\") + name;
     if (!VerQueryValueW(info.data(), key.c_str(), &value, &length) || length == 0)
         return {};
-    return wintest::utf8(std::wstring(static_cast<const wchar_t*>(value), length - 1));
+    return platform::toUtf8(std::wstring(static_cast<const wchar_t*>(value), length - 1));
 }
 
 BOOL CALLBACK firstName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found)
@@ -82,7 +82,7 @@ TEST_CASE("the sun is the first icon, so it is the executable's own; the picture
     CHECK(first == L"SUN_ICO");
     for (const char* name : {"bear", "chick", "penguin", "pig"}) {
         CAPTURE(std::string(name));
-        const std::wstring id = wintest::wide(name) + L"_GIF";
+        const std::wstring id = platform::toWide(name) + L"_GIF";
         HRSRC found = FindResourceW(nullptr, id.c_str(), RT_RCDATA);
         REQUIRE(found != nullptr);
         const auto* bytes = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));

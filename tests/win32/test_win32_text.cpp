@@ -90,11 +90,11 @@ TEST_CASE("every caption of the game and the help text have glyphs in the fonts 
     for (platform::Control* control : captioned) {
         HWND window = platform::windowOf(*control);
         CAPTURE(wintest::textOf(window));
-        CHECK(missingGlyphs(window, fontOf(window), wintest::wide(wintest::textOf(window))) == 0);
+        CHECK(missingGlyphs(window, fontOf(window), platform::toWide(wintest::textOf(window))) == 0);
     }
     f.gamehelp.click();
     HWND box = platform::windowOf(f.helpWindow()->RichTextBox1);
-    const std::wstring help = wintest::wide(f.helpWindow()->RichTextBox1.Text());
+    const std::wstring help = platform::toWide(f.helpWindow()->RichTextBox1.Text());
     // The rich edit box keeps its font as a character format and may not answer WM_GETFONT: the
     // same font is made here from the game's size for it, 9.75 bold points.
     HFONT font = fontOf(box);
@@ -128,8 +128,8 @@ TEST_CASE("the font is the first of the game's families with Japanese glyphs tha
         {{}, L"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF"},
     };
     for (const Row& row : rows) {
-        CAPTURE(wintest::utf8(row.chosen));
+        CAPTURE(platform::toUtf8(row.chosen));
         CHECK(platform::chooseFontFace(row.installed) == row.chosen);
     }
-    CHECK(wintest::wide(platform::japaneseFontFamilies().front()) == L"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
+    CHECK(platform::toWide(platform::japaneseFontFamilies().front()) == L"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
 }
