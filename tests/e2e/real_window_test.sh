@@ -11,6 +11,7 @@ readonly SHOT_DIR=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/session.sh"
 source "$here/lib/screen.sh"
+source "$here/lib/game_layout.sh"
 source "$here/lib/layout.sh"
 source "$here/lib/geometry.sh"
 source "$here/lib/game_actions.sh"

@@ -17,6 +17,8 @@ linux=$here/../e2e
 source "$linux/lib/session.sh"
 # shellcheck source=../e2e/lib/screen.sh
 source "$linux/lib/screen.sh"
+# shellcheck source=../e2e/lib/game_layout.sh
+source "$linux/lib/game_layout.sh"
 source "$here/layout.sh"
 # shellcheck source=../e2e/lib/geometry.sh
 source "$linux/lib/geometry.sh"
