@@ -11,11 +11,28 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "each one with its own STOP button. A winning line lights its lamps,"
     "pays coins and gathers luck points, and the score command reads those"
     "points as your fortune for the day.")
-set(ROTAMO_PACKAGE_MAINTAINER "Rotamo developers" CACHE STRING "Maintainer field of the Debian package")
+# Debian wants a name and an address; the game has no list of its own, so the address is one that
+# can never be mistaken for somebody's (the .invalid domain). Set it for a package of your own.
+set(ROTAMO_PACKAGE_MAINTAINER "Rotamo developers <maintainers@rotamo.invalid>" CACHE STRING
+    "Maintainer field of the Debian package: Name <address>")
 set(CPACK_PACKAGE_CONTACT ${ROTAMO_PACKAGE_MAINTAINER})
 
+set(ROTAMO_DEBIAN_RELEASE 1)
+set(ROTAMO_DEBIAN_VERSION ${PROJECT_VERSION}-${ROTAMO_DEBIAN_RELEASE})
+
+# Every Debian package carries its changelog, compressed as dpkg's tools read it.
+configure_file(${PROJECT_SOURCE_DIR}/desktop/changelog.Debian.in ${PROJECT_BINARY_DIR}/desktop/changelog.Debian @ONLY)
+add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/desktop/changelog.Debian.gz
+    COMMAND ${ROTAMO_GZIP} -9 -n -k -f changelog.Debian
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/desktop
+    DEPENDS ${PROJECT_BINARY_DIR}/desktop/changelog.Debian
+    VERBATIM)
+add_custom_target(rotamo_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/desktop/changelog.Debian.gz)
+install(FILES ${PROJECT_BINARY_DIR}/desktop/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rotamo)
+
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${ROTAMO_DEBIAN_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 

@@ -13,7 +13,8 @@ package_packages=(dpkg-dev file)
 # The tests are written with doctest; the end-to-end test drives the real program in an X server
 # of its own; the package tests check the launcher entry, the metadata and the manual as a desktop
 # would read them.
-test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db doctest-dev)
+test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db doctest-dev
+    dbus-daemon dbus-x11 lintian)
 # The Windows program: cross-built with mingw-w64, packaged with NSIS, and run and tested under
 # wine in an X server of its own, the end-to-end test driving it as on Linux.
 windows_packages=(

@@ -38,6 +38,7 @@ main() {
     trap 'exit 130' INT TERM HUP
 
     start_xvfb
+    start_session_bus
     play_winning_spin
     read_the_score
     check_colour_command

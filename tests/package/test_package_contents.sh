@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The package as dpkg sees it: its name and version, exactly the files it should hold with the
-# right owners and modes, and dependencies that cover every library the program loads.
+# right owners and modes, dependencies that cover every library the program loads, and nothing
+# that lintian calls an error or a warning.
 # Usage: test_package_contents.sh PACKAGE_DIR EXPECTED_FILES VERSION
 set -euo pipefail
 source "$(dirname "$0")/checks.sh"
@@ -62,5 +63,11 @@ done
 
 check "dependencies resolve on this system" \
     apt-get install --simulate --quiet --quiet "$(realpath "$deb")"
+
+# Debian's own checker: errors and warnings are faults a Debian user would meet; its notes are not.
+# The package is not uploaded to Debian, so it has no bug that asked for it to close.
+expect_equal "lintian reports no error or warning" "" \
+    "$(lintian --fail-on none --suppress-tags initial-upload-closes-no-bugs "$deb" 2>/dev/null |
+        grep -E '^[EW]: ' || true)"
 
 finish

@@ -1,5 +1,6 @@
 // Japanese text renders with real glyphs, never as empty boxes, in every caption of both windows;
-// Qt's own dialog buttons speak Japanese under a Japanese locale.
+// each label shows the caption it was given last; Qt's own dialog buttons speak Japanese under a
+// Japanese locale.
 #include "Form1.h"
 #include "Form2.h"
 #include "GameTestMain.h"
@@ -100,6 +101,22 @@ private slots:
                                  "賭けてからスタートしてください。", "確認メッセージ", "まだ結果は出せません。",
                                  "エラーメッセージ", "スロットマシーン、 by velko2", "今日の調子は？", "あそびかた"})
             QVERIFY2(missingGlyphs(QString::fromUtf8(text), QApplication::font()).isEmpty(), text);
+    }
+
+    // A win changes the result, the balance and the bet at once; each widget must show the new
+    // caption, not the one it had before the spin.
+    void everyLabelShowsItsCaptionAfterAWin()
+    {
+        Form1 game;
+        game.Show();
+        const std::string balanceBefore = game.Label4.Caption();
+        testing::playStartUpWin(game);
+        QVERIFY2(game.Label4.Caption() != balanceBefore, "the spin did not change the balance");
+        for (const platform::Label* label :
+             {&game.Label1, &game.Label2, &game.Label3, &game.Label4, &game.Label5, &game.Label6}) {
+            const QString shown = static_cast<QLabel*>(platform::widgetOf(*label))->text();
+            QCOMPARE(shown, QString::fromStdString(label->Caption()));
+        }
     }
 
     void theGameFontFallsBackToAJapaneseGothic()

@@ -8,6 +8,7 @@ readonly STOP_SECONDS=5
 readonly SCREEN_GEOMETRY=1024x768x24
 
 XVFB_PID=""
+BUS_PID=""
 GAME_PID=""
 
 log() {
@@ -59,7 +60,7 @@ stop_process() {
 # A failed run shows what the programs said; the screenshots stay in SHOT_DIR.
 show_logs() {
     local file
-    for file in "$SHOT_DIR"/game.log "$SHOT_DIR"/xvfb.log; do
+    for file in "$SHOT_DIR"/game.log "$SHOT_DIR"/bus.log "$SHOT_DIR"/xvfb.log; do
         [ -s "$file" ] || continue
         echo "--- $(basename "$file"):"
         tail -n 20 "$file"
@@ -70,6 +71,7 @@ cleanup() {
     local status=$?
     ((status == 0)) || show_logs
     stop_process "$GAME_PID"
+    stop_process "$BUS_PID"
     stop_process "$XVFB_PID"
     [ -n "${WORK_DIR:-}" ] && rm -rf "$WORK_DIR"
 }
@@ -92,6 +94,22 @@ start_xvfb() {
     log "Xvfb on $DISPLAY"
 }
 
+# A desktop session always has a bus. Without one, libdbus would start a bus of its own for the
+# game and leave its address in the game's home; this one lives in the test's folder, under a home
+# of its own, and ends with the test.
+readonly BUS_START_SECONDS=10
+start_session_bus() {
+    local bus_home="$WORK_DIR/bus-home"
+    mkdir -m 700 -p "$bus_home"
+    SESSION_BUS="unix:path=$WORK_DIR/session-bus"
+    env -i PATH="$PATH" HOME="$bus_home" \
+        dbus-daemon --session --nofork --nopidfile --address="$SESSION_BUS" \
+        </dev/null >"$SHOT_DIR/bus.log" 2>&1 &
+    BUS_PID=$!
+    wait_until "$BUS_START_SECONDS" test -S "$WORK_DIR/session-bus" || fail "the session bus did not start (see bus.log)"
+    log "session bus at $SESSION_BUS"
+}
+
 # The real program, as a person starts it: a display, a plain UTF-8 locale, no input stream, and
 # a home of its own that starts empty, with the XDG folders inside it not yet made, so that
 # anything the game writes shows (files_written).
@@ -99,7 +117,7 @@ start_game() {
     local home="$WORK_DIR/home"
     mkdir -m 700 -p "$home" "$WORK_DIR/runtime"
     env -u LC_ALL -u LANGUAGE -u WAYLAND_DISPLAY -u QT_QPA_PLATFORMTHEME \
-        LANG=C.UTF-8 QT_QPA_PLATFORM=xcb HOME="$home" \
+        LANG=C.UTF-8 QT_QPA_PLATFORM=xcb HOME="$home" DBUS_SESSION_BUS_ADDRESS="$SESSION_BUS" \
         XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" \
         XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$WORK_DIR/runtime" \
         "$GAME" </dev/null >>"$SHOT_DIR/game.log" 2>&1 &
