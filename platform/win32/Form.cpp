@@ -92,10 +92,8 @@ void Form::setBackColor(Colour colour)
     RedrawWindow(native_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void Form::setForeColor(Colour colour)
-{
-    native_->foreColour = colour;
-}
+// The form draws no text of its own; every control carries its own colours.
+void Form::setForeColor(Colour) {}
 
 void Form::setFont(const FontSpec& font)
 {

@@ -73,7 +73,6 @@ struct NativeForm {
     int screenLeftTwips = 0;
     int screenTopTwips = 0;
     ColourBrush background{SystemButtonFace};
-    Colour foreColour = SystemWindowText;  // kept for what the form itself would draw: nothing yet
     FontSpec font{};                     // the controls' font until they are given their own
     bool hasFont = false;
     std::vector<NativeControl*> controls;
