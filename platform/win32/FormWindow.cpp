@@ -128,7 +128,8 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
     }
     NativeForm* form = formOf(window);
-    // While it is being made, and once a new window has taken its place, a window is only a window.
+    // While it is being made, a window is only a window; so is the one that only asks the system
+    // where a new window goes.
     if (!form || form->hwnd != window)
         return DefWindowProcW(window, message, wParam, lParam);
     return handleFormMessage(*form, message, wParam, lParam);
@@ -160,18 +161,6 @@ void resizeBy(HWND window, int dx, int dy)
     GetWindowRect(window, &outer);
     SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + dx, outer.bottom - outer.top + dy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// Children from the bottom of the stack up: each one moved over lands on top, so the order holds.
-void moveChildren(HWND from, HWND to)
-{
-    HWND child = GetWindow(from, GW_CHILD);
-    child = child ? GetWindow(child, GW_HWNDLAST) : nullptr;
-    while (child) {
-        HWND above = GetWindow(child, GW_HWNDPREV);
-        SetParent(child, to);
-        child = above;
-    }
 }
 
 } // namespace
@@ -217,24 +206,33 @@ void moveClientToScreenPlace(NativeForm& form)
                  0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void renewFormWindow(NativeForm& form)
+// The system is asked where it would put a new window of this size: a window is made there and
+// destroyed at once. The form's own window, its controls and its menu bar stay as they are, so
+// that nothing that remembers its parent is left talking to a destroyed window.
+void placeAsNewWindow(NativeForm& form)
 {
-    HWND old = form.hwnd;
-    form.hwnd = nullptr;
-    HWND fresh = makeFormWindow(form);
-    moveChildren(old, fresh);
-    if (form.menuBar) {
-        // A window destroys its menu bar with it; this one stays with the form.
-        SetMenu(old, nullptr);
-        SetMenu(fresh, form.menuBar);
-    }
-    form.hwnd = fresh;
-    const UINT dpi = dpiOfWindow(fresh);
-    if (dpi != form.dpi)
-        applyDpi(form, dpi);
-    applyIcons(form);
-    fitClientArea(form);
-    DestroyWindow(old);
+    RECT outer;
+    GetWindowRect(form.hwnd, &outer);
+    HWND probe = CreateWindowExW(FormExStyle, formClass(), L"", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                 outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, programModule(),
+                                 nullptr);
+    WINDOWPLACEMENT fresh{};
+    fresh.length = sizeof fresh;
+    const bool asked = probe && GetWindowPlacement(probe, &fresh);
+    if (probe)
+        DestroyWindow(probe);
+    if (!asked)
+        return;
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(form.hwnd, &placement);
+    placement.flags = 0;
+    placement.rcNormalPosition = fresh.rcNormalPosition;
+    // Closed while minimised, it comes back restored, as a new window would; else it stays hidden.
+    placement.showCmd = IsIconic(form.hwnd) ? SW_RESTORE : SW_HIDE;
+    SetWindowPlacement(form.hwnd, &placement);
+    // As in a new window, the focus starts at the first control again.
+    form.focusToRestore = nullptr;
 }
 
 void applyDpi(NativeForm& form, UINT dpi)

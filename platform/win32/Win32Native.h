@@ -68,7 +68,7 @@ struct NativeForm {
     std::string iconName;
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
-    bool closed = false;                 // by the user: the next Show makes the window anew
+    bool closed = false;                 // by the user: the next Show places it as a new window
     bool hasScreenPlace = false;
     int screenLeftTwips = 0;
     int screenTopTwips = 0;
