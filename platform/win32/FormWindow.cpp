@@ -54,6 +54,23 @@ LRESULT labelColours(HWND child, HDC dc)
     return reinterpret_cast<LRESULT>(brush);
 }
 
+SIZE clientPixels(const NativeForm& form, UINT dpi)
+{
+    return SIZE{devicePixels(form.clientWidthTwips, dpi), devicePixels(form.clientHeightTwips, dpi)};
+}
+
+// The outer size whose client area holds the form at the given DPI, with the frame and the menu
+// bar as the system draws them at that DPI.
+SIZE outerSizeAt(const NativeForm& form, UINT dpi)
+{
+    const SIZE client = clientPixels(form, dpi);
+    const RECT outer = windowRectForClient(RECT{0, 0, client.cx, client.cy}, FormStyle, FormExStyle,
+                                           form.menuBar != nullptr, dpi);
+    return SIZE{outer.right - outer.left, outer.bottom - outer.top};
+}
+
+// The system has already asked the new DPI's size (WM_GETDPISCALEDSIZE) and suggests the place for
+// it: taken as it comes, once, so the window does not jump while it is dragged between monitors.
 void followDpiChange(NativeForm& form, UINT dpi, const RECT& suggested)
 {
     SetWindowPos(form.hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
@@ -99,6 +116,9 @@ LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM 
             return 0;
         }
         break;
+    case WM_GETDPISCALEDSIZE:
+        *reinterpret_cast<SIZE*>(lParam) = outerSizeAt(form, UINT(wParam));
+        return TRUE;
     case WM_DPICHANGED:
         followDpiChange(form, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -150,11 +170,6 @@ const wchar_t* formClass()
     return name;
 }
 
-SIZE clientPixels(const NativeForm& form)
-{
-    return SIZE{devicePixels(form.clientWidthTwips, form.dpi), devicePixels(form.clientHeightTwips, form.dpi)};
-}
-
 void resizeBy(HWND window, int dx, int dy)
 {
     RECT outer;
@@ -167,21 +182,16 @@ void resizeBy(HWND window, int dx, int dy)
 
 HWND makeFormWindow(NativeForm& form)
 {
-    const SIZE client = clientPixels(form);
-    const RECT outer = windowRectForClient(RECT{0, 0, client.cx, client.cy}, FormStyle, FormExStyle,
-                                           form.menuBar != nullptr, form.dpi);
+    const SIZE outer = outerSizeAt(form, form.dpi);
     return CreateWindowExW(FormExStyle, formClass(), form.caption.c_str(), FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                           outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, programModule(),
-                           &form);
+                           outer.cx, outer.cy, nullptr, nullptr, programModule(), &form);
 }
 
 void fitClientArea(NativeForm& form)
 {
-    const SIZE wanted = clientPixels(form);
-    const RECT outer = windowRectForClient(RECT{0, 0, wanted.cx, wanted.cy}, FormStyle, FormExStyle,
-                                           form.menuBar != nullptr, form.dpi);
-    SetWindowPos(form.hwnd, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE wanted = clientPixels(form, form.dpi);
+    const SIZE outer = outerSizeAt(form, form.dpi);
+    SetWindowPos(form.hwnd, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // A menu bar that wraps, or a frame the estimate did not know, is measured and made up for.
     RECT client;
     GetClientRect(form.hwnd, &client);
@@ -195,8 +205,10 @@ void moveClientToScreenPlace(NativeForm& form)
 {
     // The place is measured on the primary screen, whose top-left corner is the screen's origin.
     const UINT dpi = dpiAtPoint(POINT{0, 0});
-    if (dpi != form.dpi)
+    if (dpi != form.dpi) {
         applyDpi(form, dpi);
+        fitClientArea(form);
+    }
     const POINT wanted{devicePixels(form.screenLeftTwips, dpi), devicePixels(form.screenTopTwips, dpi)};
     RECT outer;
     GetWindowRect(form.hwnd, &outer);
@@ -249,7 +261,6 @@ void applyDpi(NativeForm& form, UINT dpi)
             control->view->dpiChanged();
     }
     applyIcons(form);
-    fitClientArea(form);
     RedrawWindow(form.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

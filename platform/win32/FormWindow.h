@@ -18,7 +18,7 @@ void moveClientToScreenPlace(NativeForm& form);
 // A hidden window the user closed goes where the system puts a new window, restored.
 void placeAsNewWindow(NativeForm& form);
 
-// Places, fonts and shapes made again for a new DPI.
+// Places, fonts, shapes and icons made again for a new DPI; the window's own size is the caller's.
 void applyDpi(NativeForm& form, UINT dpi);
 
 // The form's icon at the sizes its DPI asks for, big and small.
