@@ -65,7 +65,7 @@ FrameAtDpi& frameOf(HWND window)
 
 } // namespace
 
-MonitorChange moveToMonitor(HWND window, UINT dpi, POINT topLeft)
+MonitorChange moveToMonitor(HWND window, UINT dpi, POINT topLeft, SIZE resized)
 {
     FrameAtDpi& frame = frameOf(window);
     RECT outer;
@@ -78,7 +78,7 @@ MonitorChange moveToMonitor(HWND window, UINT dpi, POINT topLeft)
     SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 
     MonitorChange change;
-    change.suggested = RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy};
+    change.suggested = RECT{topLeft.x, topLeft.y, topLeft.x + size.cx + resized.cx, topLeft.y + size.cy + resized.cy};
     frame.moves = 0;
     frame.dpiChanging = true;
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&change.suggested));

@@ -13,7 +13,8 @@ struct MonitorChange {
     int windowMoves = 0;    // times the window was moved or sized while it handled WM_DPICHANGED
 };
 
-// The window's top-left corner goes to `topLeft` on a monitor of `dpi`.
-MonitorChange moveToMonitor(HWND window, UINT dpi, POINT topLeft);
+// The window's top-left corner goes to `topLeft` on a monitor of `dpi`. The system may suggest
+// another size than the window asked for; `resized` is added to the size it asked for.
+MonitorChange moveToMonitor(HWND window, UINT dpi, POINT topLeft, SIZE resized = SIZE{0, 0});
 
 } // namespace wintest

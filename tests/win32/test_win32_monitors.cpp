@@ -38,3 +38,15 @@ TEST_CASE("moved between monitors, the window lands on the suggested rectangle a
         CHECK(describe(wintest::placeOf(window)) == describe(change.suggested));
     }
 }
+
+TEST_CASE("a suggested rectangle of another size than the window asked for is taken as it comes")
+{
+    wintest::ShownGame shown;
+    HWND window = platform::windowOf(shown.game);
+    const wintest::MonitorChange change = wintest::moveToMonitor(window, 144, POINT{300, 200}, SIZE{-40, -30});
+    CHECK(describe(wintest::placeOf(window)) == describe(change.suggested));
+    CHECK(change.windowMoves == 1);
+    // The controls still follow the new DPI.
+    CHECK(describe(wintest::placeOf(platform::windowOf(shown.game.Command1))) ==
+          describe(RECT{48, 528, 48 + 158, 528 + 110}));
+}
