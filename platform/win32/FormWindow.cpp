@@ -3,6 +3,7 @@
 #include "ControlWindows.h"
 #include "Dpi.h"
 #include "Focus.h"
+#include "HighContrast.h"
 #include "MenuCommands.h"
 #include "MessageLoop.h"
 #include "Win32Support.h"
@@ -78,6 +79,13 @@ void followDpiChange(NativeForm& form, UINT dpi, const RECT& suggested)
     applyDpi(form, dpi);
 }
 
+// High contrast may have come or gone with the colours: the labels' text colours follow.
+void followSystemColours(const NativeForm& form)
+{
+    readHighContrast();
+    RedrawWindow(form.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM lParam)
 {
     HWND window = form.hwnd;
@@ -133,7 +141,11 @@ LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM 
     case WM_SYSCOLORCHANGE:
         for (NativeControl* control : form.controls)
             SendMessageW(control->hwnd, WM_SYSCOLORCHANGE, wParam, lParam);
-        InvalidateRect(window, nullptr, TRUE);
+        followSystemColours(form);
+        break;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETHIGHCONTRAST)
+            followSystemColours(form);
         break;
     default:
         break;
