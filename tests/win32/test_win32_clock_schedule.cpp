@@ -1,6 +1,7 @@
 // The clocks' schedule, first on a time moved by hand: each deadline is the previous one plus the
 // interval, however late a tick is raised; after a stall one tick comes, not a burst; the wake-up
-// is set for the earliest deadline. Then the real clock's rate, with room for a loaded machine.
+// is set for the earliest deadline. Then the system's wake-up and the real clock's rate, with room
+// for a loaded machine.
 #include "Application.h"
 #include "Backend.h"
 #include "ClockScheduler.h"
@@ -157,6 +158,25 @@ TEST_CASE("the wake-up is for the earliest deadline of the running clocks, and n
     CHECK(schedule.wake);
     reel3.clock.stop();
     CHECK_FALSE(schedule.wake);
+}
+
+// The system's wake-up, alone: a loaded machine only ever delays it, so the earliest of a few
+// wake-ups shows how far the timer itself is off. A tenth of the wait late would be 5 ms.
+TEST_CASE("the system's wake-up comes when it is asked for")
+{
+    const std::unique_ptr<platform::SchedulerTime> time = platform::systemTime();
+    const double countsPerMs = double(time->countsPerSecond()) / 1000.0;
+    const std::int64_t wait = std::int64_t(50 * countsPerMs);
+    double earliest = 1e9;
+    for (int i = 0; i < 8; ++i) {
+        const std::int64_t asked = time->now() + wait;
+        time->wakeAt(asked);
+        REQUIRE(WaitForSingleObject(time->waitHandle(), 1000) == WAIT_OBJECT_0);
+        earliest = std::min(earliest, double(time->now() - asked) / countsPerMs);
+    }
+    CAPTURE(earliest);
+    CHECK(earliest > -1.0);
+    CHECK(earliest < 2.5);
 }
 
 // The system's side: the performance counter, the waitable timer and the message loop that waits
