@@ -36,7 +36,7 @@ public:
     void setIcon(const std::string& resourceName);
 
     // Where the client area's top-left corner goes on the screen; without it the system decides,
-    // each time the window is made anew.
+    // each time the window opens again after a close.
     void placeClientOnScreen(int leftTwips, int topTwips);
 
     // The keyboard focus moves through these controls in this order.

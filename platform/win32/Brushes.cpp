@@ -3,19 +3,18 @@
 #include "Win32Support.h"
 
 namespace platform {
-namespace {
-
-constexpr Colour SystemColourFlag = 0x80000000;
-constexpr Colour SystemColourIndexMask = 0xFF;
-
-} // namespace
 
 void ColourBrush::set(Colour colour)
 {
     release();
     colour_ = colour;
-    owned_ = !(colour & SystemColourFlag);
-    brush_ = owned_ ? CreateSolidBrush(toColorRef(colour)) : GetSysColorBrush(int(colour & SystemColourIndexMask));
+    owned_ = !isSystemColour(colour);
+    brush_ = owned_ ? CreateSolidBrush(toColorRef(colour)) : nullptr;
+}
+
+HBRUSH ColourBrush::handle() const
+{
+    return owned_ ? brush_ : GetSysColorBrush(systemColourIndex(colour_));
 }
 
 void ColourBrush::release()

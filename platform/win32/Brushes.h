@@ -17,7 +17,9 @@ public:
 
     void set(Colour colour);
     Colour colour() const { return colour_; }
-    HBRUSH handle() const { return brush_; }
+    // A system colour's brush is asked of the system each time: Windows keeps one brush that
+    // follows the colour, but wine deletes it and makes a new one when the colour changes.
+    HBRUSH handle() const;
 
 private:
     void release();

@@ -2,57 +2,29 @@
 
 #include <algorithm>
 
-#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
-#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
-#endif
-
 namespace platform {
 namespace {
 
-constexpr std::int64_t HundredNanosecondsPerSecond = 10'000'000;
 constexpr std::int64_t MillisecondsPerSecond = 1000;
-
-// The high-resolution timer came with Windows 10 1803; older systems refuse the flag and get a
-// plain one, which is only as fine as the system's tick.
-HANDLE makeWaitableTimer()
-{
-    HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
-    if (!timer)
-        timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-    return timer;
-}
 
 } // namespace
 
 ClockScheduler& ClockScheduler::instance()
 {
-    static ClockScheduler scheduler;
+    static ClockScheduler scheduler(systemTime());
     return scheduler;
 }
 
-ClockScheduler::ClockScheduler() : timer_(makeWaitableTimer())
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    frequency_ = frequency.QuadPart;
-}
-
-ClockScheduler::~ClockScheduler()
-{
-    if (timer_)
-        CloseHandle(timer_);
-}
+ClockScheduler::ClockScheduler(std::unique_ptr<SchedulerTime> time) : time_(std::move(time)) {}
 
 std::int64_t ClockScheduler::now() const
 {
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return counter.QuadPart;
+    return time_->now();
 }
 
 std::int64_t ClockScheduler::countsFromMilliseconds(int milliseconds) const
 {
-    return std::int64_t(milliseconds) * frequency_ / MillisecondsPerSecond;
+    return std::int64_t(milliseconds) * time_->countsPerSecond() / MillisecondsPerSecond;
 }
 
 void ClockScheduler::add(ScheduledClock* clock)
@@ -70,25 +42,21 @@ void ClockScheduler::remove(ScheduledClock* clock)
 
 HANDLE ClockScheduler::waitHandle() const
 {
-    return running_.empty() ? nullptr : timer_;
+    return running_.empty() ? nullptr : time_->waitHandle();
 }
 
 void ClockScheduler::rearm()
 {
     if (running_.empty()) {
         if (armed_)
-            CancelWaitableTimer(timer_);
+            time_->cancelWake();
         armed_ = false;
         return;
     }
     std::int64_t earliest = running_.front()->deadline();
     for (const ScheduledClock* clock : running_)
         earliest = std::min(earliest, clock->deadline());
-    // A negative due time is relative, in units of 100 ns; at least one unit, so it is never absolute.
-    const std::int64_t remaining = std::max<std::int64_t>(earliest - now(), 0);
-    LARGE_INTEGER due;
-    due.QuadPart = -std::max<std::int64_t>(remaining * HundredNanosecondsPerSecond / frequency_, 1);
-    SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE);
+    time_->wakeAt(earliest);
     armed_ = true;
 }
 
@@ -117,12 +85,11 @@ ScheduledClock::~ScheduledClock()
 
 void ScheduledClock::start(int milliseconds)
 {
-    ClockScheduler& scheduler = ClockScheduler::instance();
     intervalMs_ = milliseconds;
-    intervalCounts_ = std::max<std::int64_t>(scheduler.countsFromMilliseconds(milliseconds), 1);
-    deadline_ = scheduler.now() + intervalCounts_;
+    intervalCounts_ = std::max<std::int64_t>(scheduler_.countsFromMilliseconds(milliseconds), 1);
+    deadline_ = scheduler_.now() + intervalCounts_;
     running_ = true;
-    scheduler.add(this);
+    scheduler_.add(this);
 }
 
 void ScheduledClock::stop()
@@ -130,7 +97,7 @@ void ScheduledClock::stop()
     if (!running_)
         return;
     running_ = false;
-    ClockScheduler::instance().remove(this);
+    scheduler_.remove(this);
 }
 
 // A whole interval or more behind, the beat starts again from now, so that the missed ticks

@@ -1,13 +1,15 @@
-// The beat behind every Timer: deadlines kept on the performance counter, one waitable timer set
-// to the earliest of them, waited on by the message loop. SetTimer would round every interval up
-// to the system's tick of about 15.6 ms and change the game's rhythm.
+// The beat behind every Timer: deadlines kept on one time source, one wake-up set to the earliest
+// of them, waited for by the message loop. The program's scheduler runs on the system's time
+// (SchedulerTime.h); tests make schedulers of their own on a time they move by hand.
 #pragma once
 
 #include "Events.h"
+#include "SchedulerTime.h"
 
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -16,33 +18,31 @@ class ScheduledClock;
 
 class ClockScheduler {
 public:
+    // The program's own, on the system's time.
     static ClockScheduler& instance();
 
+    explicit ClockScheduler(std::unique_ptr<SchedulerTime> time);
     ClockScheduler(const ClockScheduler&) = delete;
     ClockScheduler& operator=(const ClockScheduler&) = delete;
 
     void add(ScheduledClock* clock);
     void remove(ScheduledClock* clock);
-    // A clock's deadline has moved: the waitable timer is set again.
+    // A clock's deadline has moved: the wake-up is set again.
     void rearm();
 
     // What the message loop waits on; null while no clock runs.
     HANDLE waitHandle() const;
 
-    // Raises the tick of every clock whose deadline has come, each once, then sets the timer again.
-    // A signalled timer is set again even when it fired a little before the deadline.
+    // Raises the tick of every clock whose deadline has come, each once, then sets the wake-up
+    // again. A signalled wake-up is set again even when it came a little before the deadline.
     void raiseDueTicks(bool timerSignalled);
 
     std::int64_t now() const;
     std::int64_t countsFromMilliseconds(int milliseconds) const;
 
 private:
-    ClockScheduler();
-    ~ClockScheduler();
-
+    std::unique_ptr<SchedulerTime> time_;
     std::vector<ScheduledClock*> running_;
-    HANDLE timer_ = nullptr;
-    std::int64_t frequency_ = 1;
     bool armed_ = false;
 };
 
@@ -50,7 +50,10 @@ private:
 // after a stall, missed ticks are skipped rather than delivered in a burst.
 class ScheduledClock {
 public:
-    explicit ScheduledClock(Handler onTick) : onTick_(std::move(onTick)) {}
+    explicit ScheduledClock(Handler onTick, ClockScheduler& scheduler = ClockScheduler::instance())
+        : onTick_(std::move(onTick)), scheduler_(scheduler)
+    {
+    }
     ~ScheduledClock();
     ScheduledClock(const ScheduledClock&) = delete;
     ScheduledClock& operator=(const ScheduledClock&) = delete;
@@ -66,6 +69,7 @@ public:
 
 private:
     Handler onTick_;
+    ClockScheduler& scheduler_;
     bool running_ = false;
     int intervalMs_ = 0;
     std::int64_t intervalCounts_ = 0;

@@ -46,7 +46,8 @@ LRESULT CALLBACK answerOnlyByButtons(HWND box, UINT message, WPARAM wParam, LPAR
     return DefSubclassProc(box, message, wParam, lParam);
 }
 
-// Catches the box as the system activates it, the first dialog of this thread while the hook lives.
+// Catches the box as the system activates it: every dialog of this thread while the hook lives,
+// which is only the one box, since the hook is set just around it.
 LRESULT CALLBACK catchTheBox(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HCBT_ACTIVATE) {

@@ -56,14 +56,15 @@ Form::~Form() = default;
 void Form::showWindow()
 {
     NativeForm& form = *native_;
-    if (form.closed) {
+    const bool reopened = form.closed;
+    if (reopened) {
         form.closed = false;
-        renewFormWindow(form);
+        placeAsNewWindow(form);
     }
     // Already shown, restored and in front: asking again would only make the system work.
-    if (IsWindowVisible(form.hwnd) && !IsIconic(form.hwnd) && GetForegroundWindow() == form.hwnd)
+    if (!reopened && IsWindowVisible(form.hwnd) && !IsIconic(form.hwnd) && GetForegroundWindow() == form.hwnd)
         return;
-    if (!IsWindowVisible(form.hwnd)) {
+    if (!IsWindowVisible(form.hwnd) || reopened) {
         fitClientArea(form);
         if (form.hasScreenPlace)
             moveClientToScreenPlace(form);
@@ -92,10 +93,8 @@ void Form::setBackColor(Colour colour)
     RedrawWindow(native_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void Form::setForeColor(Colour colour)
-{
-    native_->foreColour = colour;
-}
+// The form draws no text of its own; every control carries its own colours.
+void Form::setForeColor(Colour) {}
 
 void Form::setFont(const FontSpec& font)
 {
@@ -134,7 +133,7 @@ void Form::closeAsUser()
     SendMessageW(native_->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
-// The window only goes out of sight; the next Show makes it anew, where the system puts new windows.
+// The window only goes out of sight; the next Show brings it back where the system puts new windows.
 void Form::closedByUser()
 {
     loaded_ = false;

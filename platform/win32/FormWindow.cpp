@@ -3,6 +3,7 @@
 #include "ControlWindows.h"
 #include "Dpi.h"
 #include "Focus.h"
+#include "HighContrast.h"
 #include "MenuCommands.h"
 #include "MessageLoop.h"
 #include "Win32Support.h"
@@ -54,11 +55,35 @@ LRESULT labelColours(HWND child, HDC dc)
     return reinterpret_cast<LRESULT>(brush);
 }
 
+SIZE clientPixels(const NativeForm& form, UINT dpi)
+{
+    return SIZE{devicePixels(form.clientWidthTwips, dpi), devicePixels(form.clientHeightTwips, dpi)};
+}
+
+// The outer size whose client area holds the form at the given DPI, with the frame and the menu
+// bar as the system draws them at that DPI.
+SIZE outerSizeAt(const NativeForm& form, UINT dpi)
+{
+    const SIZE client = clientPixels(form, dpi);
+    const RECT outer = windowRectForClient(RECT{0, 0, client.cx, client.cy}, FormStyle, FormExStyle,
+                                           form.menuBar != nullptr, dpi);
+    return SIZE{outer.right - outer.left, outer.bottom - outer.top};
+}
+
+// The system has already asked the new DPI's size (WM_GETDPISCALEDSIZE) and suggests the place for
+// it: taken as it comes, once, so the window does not jump while it is dragged between monitors.
 void followDpiChange(NativeForm& form, UINT dpi, const RECT& suggested)
 {
     SetWindowPos(form.hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     applyDpi(form, dpi);
+}
+
+// High contrast may have come or gone with the colours: the labels' text colours follow.
+void followSystemColours(const NativeForm& form)
+{
+    readHighContrast();
+    RedrawWindow(form.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM lParam)
@@ -99,6 +124,9 @@ LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM 
             return 0;
         }
         break;
+    case WM_GETDPISCALEDSIZE:
+        *reinterpret_cast<SIZE*>(lParam) = outerSizeAt(form, UINT(wParam));
+        return TRUE;
     case WM_DPICHANGED:
         followDpiChange(form, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -113,7 +141,11 @@ LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM 
     case WM_SYSCOLORCHANGE:
         for (NativeControl* control : form.controls)
             SendMessageW(control->hwnd, WM_SYSCOLORCHANGE, wParam, lParam);
-        InvalidateRect(window, nullptr, TRUE);
+        followSystemColours(form);
+        break;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETHIGHCONTRAST)
+            followSystemColours(form);
         break;
     default:
         break;
@@ -128,7 +160,8 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
     }
     NativeForm* form = formOf(window);
-    // While it is being made, and once a new window has taken its place, a window is only a window.
+    // While it is being made, a window is only a window; so is the one that only asks the system
+    // where a new window goes.
     if (!form || form->hwnd != window)
         return DefWindowProcW(window, message, wParam, lParam);
     return handleFormMessage(*form, message, wParam, lParam);
@@ -149,11 +182,6 @@ const wchar_t* formClass()
     return name;
 }
 
-SIZE clientPixels(const NativeForm& form)
-{
-    return SIZE{devicePixels(form.clientWidthTwips, form.dpi), devicePixels(form.clientHeightTwips, form.dpi)};
-}
-
 void resizeBy(HWND window, int dx, int dy)
 {
     RECT outer;
@@ -162,37 +190,20 @@ void resizeBy(HWND window, int dx, int dy)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Children from the bottom of the stack up: each one moved over lands on top, so the order holds.
-void moveChildren(HWND from, HWND to)
-{
-    HWND child = GetWindow(from, GW_CHILD);
-    child = child ? GetWindow(child, GW_HWNDLAST) : nullptr;
-    while (child) {
-        HWND above = GetWindow(child, GW_HWNDPREV);
-        SetParent(child, to);
-        child = above;
-    }
-}
-
 } // namespace
 
 HWND makeFormWindow(NativeForm& form)
 {
-    const SIZE client = clientPixels(form);
-    const RECT outer = windowRectForClient(RECT{0, 0, client.cx, client.cy}, FormStyle, FormExStyle,
-                                           form.menuBar != nullptr, form.dpi);
+    const SIZE outer = outerSizeAt(form, form.dpi);
     return CreateWindowExW(FormExStyle, formClass(), form.caption.c_str(), FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                           outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, programModule(),
-                           &form);
+                           outer.cx, outer.cy, nullptr, nullptr, programModule(), &form);
 }
 
 void fitClientArea(NativeForm& form)
 {
-    const SIZE wanted = clientPixels(form);
-    const RECT outer = windowRectForClient(RECT{0, 0, wanted.cx, wanted.cy}, FormStyle, FormExStyle,
-                                           form.menuBar != nullptr, form.dpi);
-    SetWindowPos(form.hwnd, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE wanted = clientPixels(form, form.dpi);
+    const SIZE outer = outerSizeAt(form, form.dpi);
+    SetWindowPos(form.hwnd, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // A menu bar that wraps, or a frame the estimate did not know, is measured and made up for.
     RECT client;
     GetClientRect(form.hwnd, &client);
@@ -206,8 +217,10 @@ void moveClientToScreenPlace(NativeForm& form)
 {
     // The place is measured on the primary screen, whose top-left corner is the screen's origin.
     const UINT dpi = dpiAtPoint(POINT{0, 0});
-    if (dpi != form.dpi)
+    if (dpi != form.dpi) {
         applyDpi(form, dpi);
+        fitClientArea(form);
+    }
     const POINT wanted{devicePixels(form.screenLeftTwips, dpi), devicePixels(form.screenTopTwips, dpi)};
     RECT outer;
     GetWindowRect(form.hwnd, &outer);
@@ -217,24 +230,33 @@ void moveClientToScreenPlace(NativeForm& form)
                  0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void renewFormWindow(NativeForm& form)
+// The system is asked where it would put a new window of this size: a window is made there and
+// destroyed at once. The form's own window, its controls and its menu bar stay as they are, so
+// that nothing that remembers its parent is left talking to a destroyed window.
+void placeAsNewWindow(NativeForm& form)
 {
-    HWND old = form.hwnd;
-    form.hwnd = nullptr;
-    HWND fresh = makeFormWindow(form);
-    moveChildren(old, fresh);
-    if (form.menuBar) {
-        // A window destroys its menu bar with it; this one stays with the form.
-        SetMenu(old, nullptr);
-        SetMenu(fresh, form.menuBar);
-    }
-    form.hwnd = fresh;
-    const UINT dpi = dpiOfWindow(fresh);
-    if (dpi != form.dpi)
-        applyDpi(form, dpi);
-    applyIcons(form);
-    fitClientArea(form);
-    DestroyWindow(old);
+    RECT outer;
+    GetWindowRect(form.hwnd, &outer);
+    HWND probe = CreateWindowExW(FormExStyle, formClass(), L"", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                 outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, programModule(),
+                                 nullptr);
+    WINDOWPLACEMENT fresh{};
+    fresh.length = sizeof fresh;
+    const bool asked = probe && GetWindowPlacement(probe, &fresh);
+    if (probe)
+        DestroyWindow(probe);
+    if (!asked)
+        return;
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(form.hwnd, &placement);
+    placement.flags = 0;
+    placement.rcNormalPosition = fresh.rcNormalPosition;
+    // Closed while minimised, it comes back restored, as a new window would; else it stays hidden.
+    placement.showCmd = IsIconic(form.hwnd) ? SW_RESTORE : SW_HIDE;
+    SetWindowPlacement(form.hwnd, &placement);
+    // As in a new window, the focus starts at the first control again.
+    form.focusToRestore = nullptr;
 }
 
 void applyDpi(NativeForm& form, UINT dpi)
@@ -251,7 +273,6 @@ void applyDpi(NativeForm& form, UINT dpi)
             control->view->dpiChanged();
     }
     applyIcons(form);
-    fitClientArea(form);
     RedrawWindow(form.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

@@ -1,5 +1,5 @@
-// The top-level window of a form: made, sized to its client area, placed, and made anew after the
-// user has closed it.
+// The top-level window of a form: made, sized to its client area, and placed, also where the
+// system puts a new window when it is shown again after the user closed it.
 #pragma once
 
 #include "Win32Native.h"
@@ -15,11 +15,10 @@ void fitClientArea(NativeForm& form);
 // The client area's top-left corner goes where the form asked, in twips from the screen's corner.
 void moveClientToScreenPlace(NativeForm& form);
 
-// A new window in place of one the user closed, placed by the system as a new window is; the
-// controls, the menu bar, the caption and the icon move over.
-void renewFormWindow(NativeForm& form);
+// A hidden window the user closed goes where the system puts a new window, restored.
+void placeAsNewWindow(NativeForm& form);
 
-// Places, fonts and shapes made again for a new DPI.
+// Places, fonts, shapes and icons made again for a new DPI; the window's own size is the caller's.
 void applyDpi(NativeForm& form, UINT dpi);
 
 // The form's icon at the sizes its DPI asks for, big and small.

@@ -3,6 +3,7 @@
 #include "Brushes.h"
 #include "ControlWindows.h"
 #include "Fonts.h"
+#include "HighContrast.h"
 #include "Win32Support.h"
 
 #include <oleacc.h>
@@ -18,7 +19,7 @@ public:
 
     HBRUSH colours(HDC dc) override
     {
-        SetTextColor(dc, toColorRef(foreColour));
+        SetTextColor(dc, toColorRef(labelTextColour(foreColour, background.colour())));
         SetBkColor(dc, toColorRef(background.colour()));
         SetBkMode(dc, OPAQUE);
         return background.handle();

@@ -20,7 +20,8 @@ std::map<UINT, NativeMenuItem*>& commands()
 
 UINT nextCommandId = FirstCommandId;
 
-HMENU menuBarOf(NativeForm& form)
+// The form's menu bar, made and given to its window when the first menu comes.
+HMENU ensureMenuBar(NativeForm& form)
 {
     if (!form.menuBar) {
         form.menuBar = CreateMenu();
@@ -44,7 +45,7 @@ MenuItem::MenuItem(Form& form, const std::string& caption) : native_(std::make_u
 {
     NativeForm& owner = form.native();
     native_->form = &owner;
-    native_->owner = menuBarOf(owner);
+    native_->owner = ensureMenuBar(owner);
     native_->submenu = CreatePopupMenu();
     AppendMenuW(native_->owner, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(native_->submenu),
                 toWide(caption).c_str());

@@ -68,12 +68,11 @@ struct NativeForm {
     std::string iconName;
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
-    bool closed = false;                 // by the user: the next Show makes the window anew
+    bool closed = false;                 // by the user: the next Show places it as a new window
     bool hasScreenPlace = false;
     int screenLeftTwips = 0;
     int screenTopTwips = 0;
     ColourBrush background{SystemButtonFace};
-    Colour foreColour = SystemWindowText;  // kept for what the form itself would draw: nothing yet
     FontSpec font{};                     // the controls' font until they are given their own
     bool hasFont = false;
     std::vector<NativeControl*> controls;

@@ -5,9 +5,7 @@
 namespace platform {
 namespace {
 
-// A system colour value &H800000nn& names the system's colour index nn.
-constexpr Colour SystemColourFlag = 0x80000000;
-constexpr Colour SystemColourIndexMask = 0xFF;
+// The blue, green and red bytes of a colour that is not a system colour.
 constexpr Colour RgbMask = 0xFFFFFF;
 constexpr int TwipsPerInch = 1440;
 
@@ -35,8 +33,8 @@ std::string toUtf8(std::wstring_view text)
 
 COLORREF toColorRef(Colour colour)
 {
-    if (colour & SystemColourFlag)
-        return GetSysColor(int(colour & SystemColourIndexMask));
+    if (isSystemColour(colour))
+        return GetSysColor(systemColourIndex(colour));
     return colour & RgbMask;
 }
 

@@ -1,4 +1,4 @@
-// Forms as the system sees them: the close box, a closed window made anew where the system puts
+// Forms as the system sees them: the close box, a closed window shown again where the system puts
 // new windows and loaded again, a minimised window brought back, the shown windows counted, and
 // the end of the program: every window gone and the process out with code 0.
 #include "Form2.h"
@@ -37,7 +37,7 @@ TEST_CASE("the game window's close box ends the game")
     CHECK(platform::shownWindowCount("今日の調子は？") == 0);
 }
 
-TEST_CASE("a help window closed by its close box comes back as a new window, loaded again, where the system puts it")
+TEST_CASE("a help window closed by its close box comes back loaded again, where the system puts a new window")
 {
     wintest::ShownGame shown;
     testing::EndRecorder end;
@@ -56,14 +56,15 @@ TEST_CASE("a help window closed by its close box comes back as a new window, loa
 
     shown.game.gamehelp.click();
     wintest::settle(50);
+    // The same window with the same children: none of them is left with a destroyed parent.
     HWND second = platform::windowOf(help);
-    CHECK(second != first);
-    CHECK_FALSE(IsWindow(first));
+    CHECK(second == first);
     CHECK(help.isShown());
+    CHECK(GetForegroundWindow() == second);
     CHECK(platform::shownWindowCount("あそびかた") == 1);
     CHECK(wintest::textOf(second) == "あそびかた");
     CHECK(wintest::placeOf(second).left != 640);
-    // Load ran again and the box moved over into the new window.
+    // Load ran again, into the box that stayed in the window.
     CHECK(GetParent(platform::windowOf(help.RichTextBox1)) == second);
     CHECK(help.RichTextBox1.Text().rfind("遊びかた\r\n", 0) == 0);
     const RECT client = wintest::clientOnScreen(second);
@@ -72,7 +73,7 @@ TEST_CASE("a help window closed by its close box comes back as a new window, loa
     CHECK(SendMessageW(second, WM_GETICON, ICON_SMALL, 0) != 0);
 }
 
-TEST_CASE("the game window made anew keeps its place, menu bar, controls and their stacking")
+TEST_CASE("the game window shown again after a close keeps its place, menu bar, controls and their stacking")
 {
     wintest::ShownGame shown;
     testing::EndRecorder end;
@@ -86,7 +87,8 @@ TEST_CASE("the game window made anew keeps its place, menu bar, controls and the
     shown.game.Show();
     wintest::settle();
     HWND second = platform::windowOf(shown.game);
-    CHECK(second != first);
+    CHECK(second == first);
+    CHECK(IsWindowVisible(second));
     CHECK(GetMenu(second) == bar);
     const RECT client = wintest::clientOnScreen(second);
     CHECK(wintest::describe(client) == wintest::describe(RECT{125, 109, 125 + 456, 109 + 466}));
@@ -94,6 +96,31 @@ TEST_CASE("the game window made anew keeps its place, menu bar, controls and the
     CHECK(GetWindow(second, GW_CHILD) == platform::windowOf(shown.game.Command5));
     CHECK(GetWindow(platform::windowOf(shown.game.Image2[0]), GW_HWNDNEXT) == nullptr);
     CHECK(shown.game.Label4.Caption() == "20");
+}
+
+TEST_CASE("a help window closed while minimised comes back restored, in front, where the system puts a new window")
+{
+    wintest::ShownGame shown;
+    shown.game.gamehelp.click();
+    HWND help = platform::windowOf(*shown.game.helpWindow());
+    SetWindowPos(help, nullptr, 640, 480, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ShowWindow(help, SW_MINIMIZE);
+    wintest::settle(50);
+    REQUIRE(IsIconic(help));
+    clickCloseBox(help);
+    REQUIRE_FALSE(shown.game.helpWindow()->isShown());
+    SetForegroundWindow(platform::windowOf(shown.game));
+    wintest::settle(50);
+
+    shown.game.gamehelp.click();
+    wintest::settle(50);
+    CHECK_FALSE(IsIconic(help));
+    CHECK(IsWindowVisible(help));
+    CHECK(GetForegroundWindow() == help);
+    CHECK(wintest::placeOf(help).left != 640);
+    const RECT client = wintest::clientOnScreen(help);
+    CHECK(client.right - client.left == 439);
+    CHECK(client.bottom - client.top == 378);
 }
 
 TEST_CASE("Show on a minimised window restores it and brings it to the front")

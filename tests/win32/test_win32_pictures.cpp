@@ -4,6 +4,7 @@
 #include "Backend.h"
 #include "CellPainting.h"
 #include "GameTestSupport.h"
+#include "MonitorChange.h"
 #include "Win32TestSupport.h"
 
 #include <doctest.h>
@@ -92,13 +93,13 @@ bool waitsForPaint(HWND window)
     return GetUpdateRect(window, &update, FALSE) != FALSE;
 }
 
-// The form's DPI changed as the system reports it when the window moves to another monitor.
+// The window moved, where it stands, onto a monitor of another DPI.
 void changeDpi(Form1& game, UINT dpi)
 {
     HWND window = platform::windowOf(game);
-    RECT suggested;
-    GetWindowRect(window, &suggested);
-    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    RECT outer;
+    GetWindowRect(window, &outer);
+    wintest::moveToMonitor(window, dpi, POINT{outer.left, outer.top});
     wintest::settle(100);
 }
 
