@@ -1,7 +1,7 @@
-// The entry point of a Windows program with no console, which every Windows toolchain calls:
-// MinGW's start-up code calls main, which then calls WinMain, and the Visual Studio linker asks for
-// WinMain itself. The program takes no arguments; the count and list are passed on as the C
-// run-time library split them.
+// The entry point of a Windows program with no console, the one every Windows toolchain calls:
+// the Visual Studio linker asks for WinMain, and MinGW's start-up code calls a main of its own
+// that calls WinMain when the program has none. The program takes no arguments; the count and the
+// list are passed on as the C run-time library split them.
 #include "ProcessSettings.h"
 #include "ProgramEntry.h"
 
