@@ -195,24 +195,30 @@ DWORD Probe::exitCode() const
     return code;
 }
 
+namespace {
+
+struct ProcessWindows {
+    DWORD process;
+    const wchar_t* className;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectProcessWindow(HWND window, LPARAM data)
+{
+    auto& wanted = *reinterpret_cast<ProcessWindows*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == wanted.process && IsWindowVisible(window) && (!wanted.className || classOf(window) == wanted.className))
+        wanted.found.push_back(window);
+    return TRUE;
+}
+
+} // namespace
+
 std::vector<HWND> windowsOfProcess(DWORD process, const wchar_t* className)
 {
-    struct Search {
-        DWORD process;
-        const wchar_t* className;
-        std::vector<HWND> found;
-    } search{process, className, {}};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == wanted.process && IsWindowVisible(window) &&
-                (!wanted.className || classOf(window) == wanted.className))
-                wanted.found.push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    ProcessWindows search{process, className, {}};
+    EnumWindows(collectProcessWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

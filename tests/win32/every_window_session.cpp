@@ -156,6 +156,26 @@ RECT clientOnScreen(HWND window)
     return client;
 }
 
+struct WindowSearch {
+    DWORD process;
+    const std::wstring* caption;
+    const wchar_t* className;
+    HWND found;
+};
+
+BOOL CALLBACK lookAt(HWND candidate, LPARAM data)
+{
+    auto& wanted = *reinterpret_cast<WindowSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(candidate, &owner);
+    if (owner != wanted.process || !IsWindowVisible(candidate) || textOf(candidate) != *wanted.caption)
+        return TRUE;
+    if (wanted.className && classOf(candidate) != wanted.className)
+        return TRUE;
+    wanted.found = candidate;
+    return FALSE;
+}
+
 class Game {
 public:
     explicit Game(const std::wstring& program)
@@ -186,25 +206,8 @@ public:
     // The game's visible top-level window with this caption, of this class if one is given.
     HWND window(const std::wstring& caption, const wchar_t* className = nullptr) const
     {
-        struct Search {
-            DWORD process;
-            const std::wstring* caption;
-            const wchar_t* className;
-            HWND found;
-        } search{process_.dwProcessId, &caption, className, nullptr};
-        EnumWindows(
-            [](HWND candidate, LPARAM data) -> BOOL {
-                auto& wanted = *reinterpret_cast<Search*>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(candidate, &owner);
-                if (owner != wanted.process || !IsWindowVisible(candidate) || textOf(candidate) != *wanted.caption)
-                    return TRUE;
-                if (wanted.className && classOf(candidate) != wanted.className)
-                    return TRUE;
-                wanted.found = candidate;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
+        WindowSearch search{process_.dwProcessId, &caption, className, nullptr};
+        EnumWindows(lookAt, reinterpret_cast<LPARAM>(&search));
         return search.found;
     }
 

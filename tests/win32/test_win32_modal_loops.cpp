@@ -38,7 +38,6 @@ struct Watch {
     bool pressRunning = false;     // the press's message is still being handled: its loop runs
     bool entered = false;
     int ticksAtPress = 0;
-    bool checked = false;
     bool insideAtCheck = false;
     int ticksWhileHeld = 0;
     std::function<void()> letGo;
@@ -64,7 +63,6 @@ void CALLBACK holdOver(HWND, UINT, UINT_PTR timer, DWORD)
     KillTimer(nullptr, timer);
     if (!watch)
         return;
-    watch->checked = true;
     watch->insideAtCheck = watch->pressRunning;
     watch->ticksWhileHeld = *watch->ticks - watch->ticksAtPress;
     watch->letGo();
