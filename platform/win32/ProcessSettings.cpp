@@ -7,8 +7,8 @@
 namespace platform {
 
 // Windows swallows a fault in a timer callback and goes on as if the callback had returned; the
-// program would then run on in a state nobody knows. Systems before Windows 10 and wine refuse the
-// setting; the clocks' own beat uses no timer callback anyway (MessageLoop.cpp).
+// program would then run on in a state nobody knows. A system that does not know the setting
+// refuses it, as wine does; the clocks' own beat uses no timer callback anyway (MessageLoop.cpp).
 void applyProcessSettings()
 {
     static bool applied = false;
