@@ -1,7 +1,8 @@
 #include "Application.h"
 #include "Form1.h"
+#include "ProgramEntry.h"
 
-int main(int argc, char** argv)
+int programMain(int argc, char** argv)
 {
     platform::Application app(argc, argv);
     Form1 game;

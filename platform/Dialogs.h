@@ -28,10 +28,17 @@ struct MessageBoxRequest {
 };
 
 // Modal, on the owner; the first button is the default; no icon. A Yes/No box is answered by its
-// buttons only: it cannot be cancelled. Returns AnswerOk, AnswerYes or AnswerNo.
+// buttons only: it cannot be cancelled. Returns AnswerOk, AnswerYes or AnswerNo. Once the program
+// has ended, no box opens: the call answers at once as a box cut short does.
 int messageBox(const Form& owner, const std::string& prompt, int buttons, const std::string& title = {});
 
+// The answer of a box that the end of the program or of the session closed before anyone pressed
+// a button: No for a Yes/No box, so that nothing the player did not choose goes on; OK for an OK
+// box, its only answer.
+int answerOfBoxCutShort(int buttons);
+
 // Modal, on the owner, opening on the initial colour. The colour chosen, or nothing for a cancel.
+// Once the program has ended, no chooser opens: nothing is chosen.
 std::optional<Colour> chooseColour(const Form& owner, Colour initial);
 
 // Answers dialogs in place of a person. The program itself never installs one.

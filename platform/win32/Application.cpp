@@ -2,6 +2,7 @@
 
 #include "Backend.h"
 #include "MessageLoop.h"
+#include "ProcessSettings.h"
 #include "Win32Native.h"
 
 #include <commctrl.h>
@@ -28,6 +29,7 @@ NativeApplication::~NativeApplication()
 // visual styles, as the manifest asks for them.
 Application::Application(int&, char**) : native_(std::make_unique<NativeApplication>())
 {
+    applyProcessSettings();
     native_->comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);

@@ -2,6 +2,7 @@
 #include "Backend.h"
 #include "Form.h"
 #include "MessageLoop.h"
+#include "ProgramEnd.h"
 #include "SystemLibraries.h"
 #include "Win32Native.h"
 #include "Win32Support.h"
@@ -17,16 +18,18 @@ COLORREF customColours[16] = {};
 
 constexpr COLORREF White = RGB(255, 255, 255);
 
-int answerOf(int pressed)
+// Only the buttons a box has are its answers. Anything else means it was cut short: the program
+// ended while it was up, or the session did, and its loop met WM_QUIT; wine's box then returns OK
+// whichever buttons it had.
+int answerOf(int pressed, int buttons)
 {
-    switch (pressed) {
-    case IDYES:
+    if (programHasEnded())
+        return answerOfBoxCutShort(buttons);
+    if (buttons == ButtonsYesNo && pressed == IDYES)
         return AnswerYes;
-    case IDNO:
+    if (buttons == ButtonsYesNo && pressed == IDNO)
         return AnswerNo;
-    default:
-        return AnswerOk;
-    }
+    return answerOfBoxCutShort(buttons);
 }
 
 constexpr UINT_PTR AnswerOnlyByButtonsId = 1;
@@ -93,9 +96,9 @@ namespace backend {
 int showMessageBox(const MessageBoxRequest& request)
 {
     if (request.buttons != ButtonsYesNo)
-        return answerOf(showBox(request, MB_OK));
+        return answerOf(showBox(request, MB_OK), request.buttons);
     BoxWithoutCancel onlyButtons;
-    return answerOf(showBox(request, MB_YESNO));
+    return answerOf(showBox(request, MB_YESNO), request.buttons);
 }
 
 // comdlg32 is loaded the first time the chooser opens. Without it the chooser answers as Cancel

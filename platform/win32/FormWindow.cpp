@@ -6,6 +6,7 @@
 #include "HighContrast.h"
 #include "MenuCommands.h"
 #include "MessageLoop.h"
+#include "SessionEnd.h"
 #include "Win32Support.h"
 
 #include <memory>
@@ -109,6 +110,9 @@ LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM 
     case WM_CLOSE:
         form.closedByUser();
         return 0;
+    case WM_QUERYENDSESSION:
+    case WM_ENDSESSION:
+        return answerSessionEnd(message, wParam);
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE)
             rememberFocus(form);

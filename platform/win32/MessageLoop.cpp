@@ -1,24 +1,31 @@
 #include "MessageLoop.h"
 
 #include "ClockScheduler.h"
+#include "ControlWindows.h"
+#include "Win32Support.h"
 
 #include <windows.h>
 
 namespace platform {
 namespace {
 
-// False once WM_QUIT came; its code is then in exitCode.
+// False once WM_QUIT came; its code is then in exitCode. A handler may enter a loop of the
+// system's own, so the beat is held while the messages that came are handed on; a wake-up by
+// the clocks' own timer, with no message, costs nothing more.
 bool dispatchPending(int& exitCode)
 {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        return true;
+    ModalBeat handling;
+    do {
         if (message.message == WM_QUIT) {
             exitCode = int(message.wParam);
             return false;
         }
         TranslateMessage(&message);
         DispatchMessageW(&message);
-    }
+    } while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
     return true;
 }
 
@@ -32,12 +39,46 @@ void waitForWork(DWORD timeoutMs)
     scheduler.raiseDueTicks(timer && woken == WAIT_OBJECT_0);
 }
 
-int modalDepth = 0;
-UINT_PTR modalTimer = 0;
+constexpr const wchar_t* BeatClass = L"RotamoClockBeat";
+constexpr UINT_PTR BeatTimer = 1;
 
-void CALLBACK modalTick(HWND, UINT, UINT_PTR, DWORD)
+int beatHolds = 0;
+bool beating = false;
+
+void stopBeat();
+
+// The beat's WM_TIMER comes to a window procedure of ours, not to a timer callback: the system
+// runs those inside an exception handler of its own, which would swallow a fault in a tick.
+LRESULT CALLBACK beatProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ClockScheduler::instance().raiseDueTicks(false);
+    if (message != WM_TIMER || wParam != BeatTimer)
+        return DefWindowProcW(window, message, wParam, lParam);
+    ClockScheduler& scheduler = ClockScheduler::instance();
+    scheduler.raiseDueTicks(false);
+    if (!scheduler.waitHandle())
+        stopBeat();
+    return 0;
+}
+
+HWND beatWindow()
+{
+    static const HWND window = CreateWindowExW(0, registerControlClass(BeatClass, beatProcedure), L"", 0, 0, 0, 0, 0,
+                                               HWND_MESSAGE, nullptr, programModule(), nullptr);
+    return window;
+}
+
+// Only while a clock runs: the timer would wake the thread for nothing otherwise.
+void startBeat()
+{
+    if (!beating && ClockScheduler::instance().waitHandle())
+        beating = SetTimer(beatWindow(), BeatTimer, USER_TIMER_MINIMUM, nullptr) != 0;
+}
+
+void stopBeat()
+{
+    if (beating)
+        KillTimer(beatWindow(), BeatTimer);
+    beating = false;
 }
 
 } // namespace
@@ -73,18 +114,17 @@ void runMessageLoopFor(int milliseconds)
     }
 }
 
+// Each hold looks again whether a clock runs: one may have started since the outer hold began.
 ModalBeat::ModalBeat()
 {
-    if (modalDepth++ == 0)
-        modalTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, modalTick);
+    ++beatHolds;
+    startBeat();
 }
 
 ModalBeat::~ModalBeat()
 {
-    if (--modalDepth == 0 && modalTimer) {
-        KillTimer(nullptr, modalTimer);
-        modalTimer = 0;
-    }
+    if (--beatHolds == 0)
+        stopBeat();
 }
 
 } // namespace platform

@@ -9,8 +9,11 @@ int runMessageLoop();
 // For the given time; a WM_QUIT met on the way is left for the outer loop.
 void runMessageLoopFor(int milliseconds);
 
-// While the system runs a loop of its own (a message box, the colour chooser, a menu, a window
-// being moved), a coarse thread timer keeps the clocks ticking, as they do in the Qt build.
+// Only our own loop waits on the clocks' deadlines. While a handler runs, it may enter a loop of
+// the system's own (a message box, the colour chooser, a menu, a window or a scroll bar dragged,
+// a text selected by the mouse) that holds the thread until it ends. While one of these lives and a
+// clock runs, a window timer keeps the clocks ticking, as they do in the Qt build. Our loop holds
+// one around every message it hands on, so every loop entered from a handler is covered.
 class ModalBeat {
 public:
     ModalBeat();

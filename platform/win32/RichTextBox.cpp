@@ -2,6 +2,7 @@
 
 #include "ControlWindows.h"
 #include "Fonts.h"
+#include "SystemLibraries.h"
 #include "Win32Support.h"
 
 #include <oleacc.h>
@@ -17,9 +18,9 @@ constexpr UINT Utf16CodePage = 1200;
 const wchar_t* richEditClass()
 {
     static const wchar_t* const name = [] {
-        if (LoadLibraryW(L"Msftedit.dll"))
+        if (loadSystemLibrary(L"Msftedit.dll"))
             return L"RICHEDIT50W";
-        LoadLibraryW(L"riched20.dll");
+        loadSystemLibrary(L"riched20.dll");
         return L"RichEdit20W";
     }();
     return name;

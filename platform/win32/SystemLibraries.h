@@ -1,14 +1,21 @@
-// Functions of the system's DLLs that the program needs only now and then, or only on newer
-// systems: looked up when first needed. A DLL imported at link time is loaded at start-up, with
-// every DLL it imports in turn.
+// The system's DLLs, from the system folder only: never from the program's folder, which may be
+// the downloads folder, nor from the current one. Functions that the program needs only now and
+// then, or only on newer systems, are looked up when first needed; a DLL imported at link time is
+// loaded at start-up, with every DLL it imports in turn.
 #pragma once
 
 #include <windows.h>
 
 namespace platform {
 
-// The function from the system's own copy of the DLL, which is loaded if it is not yet; null when
-// the DLL or the function is missing.
+// Every later load without a folder of its own, by the program or by the system's DLLs on its
+// behalf, searches the system folder alone. Called first thing, before anything loads a DLL.
+void searchDllsInSystemFolderOnly();
+
+// The system's own copy of the DLL, loaded if it is not yet; null when the system has none.
+HMODULE loadSystemLibrary(const wchar_t* module);
+
+// The function from the system's own copy of the DLL; null when the DLL or the function is missing.
 FARPROC systemProcedure(const wchar_t* module, const char* name);
 
 template <typename Function> Function systemFunction(const wchar_t* module, const char* name)

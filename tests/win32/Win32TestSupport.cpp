@@ -149,6 +149,79 @@ std::string sourcePath(const std::string& relative)
     return std::string(ROTAMO_SOURCE_DIR) + "/" + relative;
 }
 
+namespace {
+
+std::wstring besideThisTest(const std::wstring& program)
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    folder.resize(folder.find_last_of(L"\\/") + 1);
+    return folder + program;
+}
+
+} // namespace
+
+Probe::Probe(const std::wstring& program, const std::wstring& arguments)
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring command = L"\"" + besideThisTest(program) + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
+        process_ = PROCESS_INFORMATION{};
+    if (process_.hThread)
+        CloseHandle(process_.hThread);
+}
+
+Probe::~Probe()
+{
+    if (!process_.hProcess)
+        return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
+        TerminateProcess(process_.hProcess, 1);
+    CloseHandle(process_.hProcess);
+}
+
+bool Probe::waitForEnd(DWORD milliseconds)
+{
+    return process_.hProcess && WaitForSingleObject(process_.hProcess, milliseconds) == WAIT_OBJECT_0;
+}
+
+DWORD Probe::exitCode() const
+{
+    DWORD code = STILL_ACTIVE;
+    if (process_.hProcess)
+        GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}
+
+namespace {
+
+struct ProcessWindows {
+    DWORD process;
+    const wchar_t* className;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectProcessWindow(HWND window, LPARAM data)
+{
+    auto& wanted = *reinterpret_cast<ProcessWindows*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == wanted.process && IsWindowVisible(window) && (!wanted.className || classOf(window) == wanted.className))
+        wanted.found.push_back(window);
+    return TRUE;
+}
+
+} // namespace
+
+std::vector<HWND> windowsOfProcess(DWORD process, const wchar_t* className)
+{
+    ProcessWindows search{process, className, {}};
+    EnumWindows(collectProcessWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 // The map's format: '#' comments, then "c = #RRGGBB [transparent]" lines, then the rows.
 Pixels pixelMap(const std::string& name)
 {

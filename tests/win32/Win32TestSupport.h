@@ -58,4 +58,26 @@ Pixels pixelMap(const std::string& name);
 // The path of a file in the source tree.
 std::string sourcePath(const std::string& relative);
 
+// A program beside the test's own executable, run as a process of its own; ended by force if it
+// still runs when the probe goes.
+class Probe {
+public:
+    explicit Probe(const std::wstring& program, const std::wstring& arguments = {});
+    ~Probe();
+    Probe(const Probe&) = delete;
+    Probe& operator=(const Probe&) = delete;
+
+    bool started() const { return process_.hProcess != nullptr; }
+    DWORD id() const { return process_.dwProcessId; }
+    // True once it has ended, within the time given.
+    bool waitForEnd(DWORD milliseconds);
+    DWORD exitCode() const;
+
+private:
+    PROCESS_INFORMATION process_{};
+};
+
+// The visible top-level windows of a process, of the given class if one is named.
+std::vector<HWND> windowsOfProcess(DWORD process, const wchar_t* className = nullptr);
+
 } // namespace wintest

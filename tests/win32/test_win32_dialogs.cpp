@@ -155,6 +155,30 @@ DialogAction closeBox()
     };
 }
 
+// The end of the program as the box's own loop meets it: WM_QUIT.
+DialogAction quitLoop()
+{
+    return [](HWND) {
+        PostQuitMessage(0);
+        return true;
+    };
+}
+
+DialogAction destroy()
+{
+    return [](HWND dialog) {
+        DestroyWindow(dialog);
+        return true;
+    };
+}
+
+// The box's loop posts WM_QUIT again for the loop below it; here that is the test's own.
+void forgetQuit()
+{
+    MSG message;
+    PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+
 DialogAction waitSteps(int steps)
 {
     auto left = std::make_shared<int>(steps);
@@ -210,6 +234,31 @@ TEST_CASE("the real box answers as pressed: Yes 6, No 7, OK 1, and Esc on an OK 
         CHECK(answer == row.answer);
         REQUIRE(driver.seen.size() == 1);
         CHECK(driver.seen[0].title == "題");
+        CHECK_FALSE(driver.ranOut);
+    }
+}
+
+TEST_CASE("a box cut short before a button was pressed answers No, or OK when OK is all it has")
+{
+    struct Row {
+        const char* name;
+        int buttons;
+        DialogAction cut;
+        int answer;
+    };
+    const Row rows[] = {
+        {"Yes/No, its loop ended by the program's end", platform::ButtonsYesNo, quitLoop(), platform::AnswerNo},
+        {"OK, its loop ended by the program's end", platform::ButtonsOk, quitLoop(), platform::AnswerOk},
+        {"Yes/No, its window destroyed", platform::ButtonsYesNo, destroy(), platform::AnswerNo},
+    };
+    wintest::ShownGame shown;
+    for (const Row& row : rows) {
+        CAPTURE(std::string(row.name));
+        DialogDriver driver({waitSteps(3), row.cut});
+        const int answer = platform::messageBox(shown.game, "テスト", row.buttons, "題");
+        forgetQuit();
+        CHECK(answer == row.answer);
+        CHECK(driver.seen.size() == 1);
         CHECK_FALSE(driver.ranOut);
     }
 }

@@ -16,15 +16,6 @@ void clickCloseBox(HWND window)
     wintest::settle(50);
 }
 
-std::wstring besideThisTest(const wchar_t* program)
-{
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    folder.resize(folder.find_last_of(L"\\/") + 1);
-    return folder + program;
-}
-
 } // namespace
 
 TEST_CASE("the game window's close box ends the game")
@@ -142,16 +133,8 @@ TEST_CASE("Show on a minimised window restores it and brings it to the front")
 
 TEST_CASE("the end command hides every window and the process leaves with code 0")
 {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    std::wstring command = L"\"" + besideThisTest(L"end_at_once_probe.exe") + L"\"";
-    REQUIRE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-    const DWORD waited = WaitForSingleObject(process.hProcess, 30000);
-    DWORD code = 1234;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    CHECK(waited == WAIT_OBJECT_0);
-    CHECK(code == 0);
+    wintest::Probe probe(L"end_at_once_probe.exe");
+    REQUIRE(probe.started());
+    CHECK(probe.waitForEnd(30000));
+    CHECK(probe.exitCode() == 0);
 }

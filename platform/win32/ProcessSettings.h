@@ -1,0 +1,11 @@
+// What the process sets about itself before anything else runs.
+#pragma once
+
+namespace platform {
+
+// DLLs from the system folder only, and no fault in a timer callback hidden by the system.
+// Called first thing by the program's entry point, and again, harmlessly, by Application for the
+// programs that start otherwise (the tests, the benchmarks).
+void applyProcessSettings();
+
+} // namespace platform
