@@ -7,7 +7,8 @@ import { launchChromium, serveFolders } from './lib/browser.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const program = path.resolve(process.argv[2]);
-const options = process.argv.slice(3);
+// Plain text: the log of a test is read in files, not on a terminal.
+const options = ['--no-colors', ...process.argv.slice(3)];
 const TimeoutMs = 540000;
 
 const environment = Object.fromEntries(Object.entries(process.env).filter(([name]) => name.startsWith('ROTAMO_')));
