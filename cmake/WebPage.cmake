@@ -7,6 +7,7 @@ set(web_folder ${PROJECT_BINARY_DIR}/web)
 configure_file(${web_page}/index.html ${web_folder}/index.html @ONLY)
 configure_file(${web_page}/page.css ${web_folder}/page.css COPYONLY)
 
+set_property(TARGET rotamo APPEND PROPERTY LINK_DEPENDS ${ROTAMO_PAGE_SCRIPT})
 find_program(ROTAMO_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 add_custom_command(TARGET rotamo POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:rotamo> $<TARGET_FILE_DIR:rotamo>/rotamo.wasm ${web_folder}

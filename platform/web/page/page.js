@@ -182,17 +182,21 @@ var RotamoPage = (function () {
     const form = forms.get(id);
     if (!form || ended) return;
     form.holder.hidden = false;
-    if (!form.main && !form.placed) {
-      const cascade = 16 + 24 * (forms.size % 4);
-      form.holder.style.left = cascade + 'px';
-      form.holder.style.top = cascade + 'px';
-      form.placed = true;
-    }
+    if (!form.main && !form.placed) placeNewWindow(form);
     fit(form);
     bringToFront(form);
     if (form.main) document.title = form.caption;
     const wanted = elements.get(form.focus);
     if (wanted && !document.querySelector('dialog[open]')) wanted.focus({ preventScroll: true });
+  }
+
+  // A new window goes over the game's, a little down and right, leaving its menu bar free.
+  function placeNewWindow(form) {
+    const main = forms.get(mainForm);
+    const under = main && !main.holder.hidden ? main.frame.getBoundingClientRect() : { left: 0, top: 0 };
+    form.holder.style.left = Math.max(0, Math.round(under.left) + 40) + 'px';
+    form.holder.style.top = Math.max(0, Math.round(under.top) + 56) + 'px';
+    form.placed = true;
   }
 
   function hideForm(id) {

@@ -45,7 +45,7 @@ export async function launchChromium({ lang = 'ja-JP', width = 1024, height = 76
   const profile = mkdtempSync(path.join(tmpdir(), 'rotamo-chromium-'));
   const args = [
     '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, `--lang=${lang}`,
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, `--lang=${lang}`, `--accept-lang=${lang}`,
     '--hide-scrollbars', '--font-render-hinting=none', ...extraArgs,
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
