@@ -1,11 +1,11 @@
 #include "Conversions.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <locale>
-#include <sstream>
 
 namespace platform {
 namespace {
@@ -18,25 +18,32 @@ const char* skipBlanks(const std::string& text)
     return first;
 }
 
-// Streams in the classic locale read and write a point whatever locale the toolkit has set, and
-// every standard library has them; not all have from_chars and to_chars for doubles.
-std::string fixedDigits(double value, int decimals)
+// snprintf and strtod are in every standard library, which from_chars and to_chars for doubles
+// are not; they write and read the locale's decimal point, which a toolkit may have set to a
+// comma, so the point is swapped for it both ways.
+char decimalPoint()
 {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out.setf(std::ios::fixed, std::ios::floatfield);
-    out.precision(decimals);
-    out << value;
-    return out.str();
+    const char* point = std::localeconv()->decimal_point;
+    return point && *point ? *point : '.';
 }
 
-double readDouble(const std::string& digits)
+std::string fixedDigits(double value, int decimals)
 {
-    std::istringstream in(digits);
-    in.imbue(std::locale::classic());
-    double value = 0;
-    in >> value;
-    return in.fail() ? 0 : value;
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
+    std::string text = digits;
+    for (char& c : text)
+        if (c == decimalPoint())
+            c = '.';
+    return text;
+}
+
+double readDouble(std::string digits)
+{
+    for (char& c : digits)
+        if (c == '.')
+            c = decimalPoint();
+    return digits.empty() ? 0 : std::strtod(digits.c_str(), nullptr);
 }
 
 // A leading number as the caption starts with it: sign, digits, a point and more digits, an

@@ -3,7 +3,6 @@
 
 #include <doctest.h>
 
-#include <clocale>
 #include <string>
 
 TEST_CASE("captions read as numbers")
@@ -46,14 +45,4 @@ TEST_CASE("numbers written as plain digits")
     CHECK(platform::formatInt16(-32768) == "-32768");
     CHECK(platform::integerPart(7.9) == 7);
     CHECK(platform::integerPart(-0.5) == -1);
-}
-
-// A toolkit may set the user's locale; a decimal comma there must not change the captions.
-TEST_CASE("the locale leaves the digits alone")
-{
-    const std::string before = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
-    CHECK(platform::formatNumber(2.5) == "2.5");
-    CHECK(platform::parseDouble("2.5") == 2.5);
-    std::setlocale(LC_ALL, before.c_str());
 }

@@ -86,11 +86,12 @@ export async function openBox(page) {
 }
 
 export async function pressBoxButton(page, word) {
-  const buttons = await page.$$('dialog[open] .buttons button');
+  const dialog = await page.$('dialog[open]');
+  const buttons = await dialog.$$('.buttons button');
   for (const button of buttons) {
     if ((await button.evaluate((b) => b.textContent)) === word) {
       await button.click();
-      await page.waitForFunction(() => !document.querySelector('dialog[open]'), { timeout: 5000 }).catch(() => {});
+      await page.waitForFunction((box) => !box.isConnected, { timeout: 5000 }, dialog);
       return;
     }
   }
