@@ -421,7 +421,7 @@ var RotamoPage = (function () {
 
   // Pictures --------------------------------------------------------------------------------
 
-  async function decodePicture(bytes) {
+  async function decodeOne(bytes) {
     try {
       const bitmap = await createImageBitmap(new Blob([bytes]),
                                              { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
@@ -430,20 +430,28 @@ var RotamoPage = (function () {
       canvas.height = bitmap.height;
       const context = canvas.getContext('2d', { willReadFrequently: true });
       context.drawImage(bitmap, 0, 0);
-      decoded = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-      return (bitmap.width << 16) | bitmap.height;
+      return context.getImageData(0, 0, bitmap.width, bitmap.height);
     } catch (error) {
-      decoded = null;
-      return 0;
+      return null;
     }
   }
 
-  function copyDecodedPicture(heap, index) {
-    for (let i = 0; decoded && i < decoded.length / 4; i++) {
+  async function decodePictures(pictures) {
+    decoded = await Promise.all(pictures.map(decodeOne));
+  }
+
+  function decodedSize(index) {
+    const image = decoded && decoded[index];
+    return image ? (image.width << 16) | image.height : 0;
+  }
+
+  function copyDecodedPicture(index, heap, at) {
+    const data = decoded[index].data;
+    for (let i = 0; i < data.length / 4; i++) {
       const p = i * 4;
-      heap[index + i] = ((decoded[p + 3] << 24) | (decoded[p] << 16) | (decoded[p + 1] << 8) | decoded[p + 2]) >>> 0;
+      heap[at + i] = ((data[p + 3] << 24) | (data[p] << 16) | (data[p + 1] << 8) | data[p + 2]) >>> 0;
     }
-    decoded = null;
+    decoded[index] = null;
   }
 
   // Menus -----------------------------------------------------------------------------------
@@ -923,7 +931,7 @@ var RotamoPage = (function () {
     setEnabled: setEnabled, setReadOnly: setReadOnly, focus: focus, hasFocus: hasFocus,
     setTabOrder: setTabOrder, setAccessibleName: setAccessibleName,
     setAccessibleDescription: setAccessibleDescription, drawPixels: drawPixels,
-    decodePicture: decodePicture, copyDecodedPicture: copyDecodedPicture,
+    decodePictures: decodePictures, decodedSize: decodedSize, copyDecodedPicture: copyDecodedPicture,
     newMenu: newMenu, newMenuItem: newMenuItem, setMenuChecked: setMenuChecked,
     openMessageBox: openMessageBox, openColourChooser: openColourChooser,
     showEnded: showEnded, programFinished: programFinished,
