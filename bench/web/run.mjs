@@ -1,7 +1,7 @@
 // The web figures, each beside a baseline measured in the same run of headless Chromium: start-up
 // to the first painted frame, renderer and GPU-process CPU with three reels turning fast, the
 // reels' tick intervals, and the transfer size. Figures, not tests: nothing here fails.
-// Usage: node run.mjs --folder build-web/web [--runs N] [--seconds S]
+// Usage: node run.mjs --folder build-web/web [--runs N] [--seconds S] [--cpu-runs C]
 import { readFileSync, readdirSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -16,6 +16,7 @@ const option = (name, fallback) => {
 const folder = path.resolve(option('folder', 'build-web/web'));
 const runs = Number(option('runs', 15));
 const seconds = Number(option('seconds', 10));
+const cpuRuns = Number(option('cpu-runs', 3));
 const ClockTicksPerSecond = 100;
 
 const median = (values) => {
@@ -120,17 +121,28 @@ async function cpuOver(url, prepare) {
   return { renderer: after.renderer - before.renderer, gpu: after.gpu - before.gpu };
 }
 
+// Repeated, alternating, and judged by the medians: one run's figure moves by a tenth of a
+// percent or two with whatever else the machine does, and /proc counts in steps of 10 ms.
 async function cpu() {
-  const game = await cpuOver(gameUrl, (page) => setReelsTurning(page, 'はやい'));
-  const bare = await cpuOver(bareUrl(true));
+  const game = [];
+  const bare = [];
+  for (let round = 0; round < cpuRuns; ++round) {
+    game.push(await cpuOver(gameUrl, (page) => setReelsTurning(page, 'はやい')));
+    bare.push(await cpuOver(bareUrl(true)));
+  }
   const percent = (value) => `${fixed((100 * value) / seconds, 2)} %`;
-  console.log(`\nCPU over ${seconds} s with three reels turning fast (renderer and GPU process, user + sys, % of one core)`);
-  console.log('                           renderer         gpu       both');
-  for (const [name, figures] of [['game, はやい', game], ['bare, 3 timers (baseline)', bare]])
-    console.log(`  ${name.padEnd(26)}${percent(figures.renderer)} ${percent(figures.gpu)} ${percent(figures.renderer + figures.gpu)}`);
-  const ratio = (game.renderer + game.gpu) / (bare.renderer + bare.gpu);
-  console.log(`  game/bare: x${ratio.toFixed(2)} (target <= 1.00: ${ratio <= 1 ? 'met' : 'MISSED'}); ` +
-              `/proc counts in steps of 10 ms`);
+  const both = (figures) => figures.renderer + figures.gpu;
+  console.log(`\nCPU over ${seconds} s with three reels turning fast, ${cpuRuns} runs each (renderer and GPU process, ` +
+              'user + sys, % of one core)');
+  console.log('                               renderer         gpu       both');
+  const rows = [];
+  for (let round = 0; round < cpuRuns; ++round) {
+    rows.push([`game, はやい, run ${round + 1}`, game[round]], [`bare, 3 timers, run ${round + 1}`, bare[round]]);
+  }
+  for (const [name, figures] of rows)
+    console.log(`  ${name.padEnd(28)}${percent(figures.renderer)} ${percent(figures.gpu)} ${percent(both(figures))}`);
+  const ratio = median(game.map(both)) / median(bare.map(both));
+  console.log(`  game/bare (medians of both): x${ratio.toFixed(2)} (target <= 1.00: ${ratio <= 1 ? 'met' : 'MISSED'})`);
 }
 
 // Each tick of a reel redraws its three cells at once; the first drawing of each tick is its time.
