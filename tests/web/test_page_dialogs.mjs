@@ -90,6 +90,15 @@ test('the how-to-play window: one, read-only, scrolling, movable, closed and mad
   assert.equal(shown[0].overflow, 'auto');
   assert.equal(shown[0].text.split('\n').length, 18);
   const before = shown[0];
+  // In front of the game window, its text covers the cells and buttons beneath it.
+  const inFront = await page.evaluate(() => {
+    const box = document.querySelector('.holder.floating textarea').getBoundingClientRect();
+    const hits = [];
+    for (const [x, y] of [[0.5, 0.5], [0.6, 0.3], [0.4, 0.8], [0.9, 0.9]])
+      hits.push(document.elementFromPoint(box.left + box.width * x, box.top + box.height * y).tagName);
+    return hits;
+  });
+  assert.deepEqual(inFront, ['TEXTAREA', 'TEXTAREA', 'TEXTAREA', 'TEXTAREA']);
   const bar = await page.$('.holder.floating:not([hidden]) .titlebar .caption');
   const box = await bar.boundingBox();
   await page.mouse.move(box.x + 20, box.y + 5);
