@@ -149,6 +149,16 @@ test('the close box ends the game as 終了 does; screenshots at desktop and pho
   assert.equal(await page.$$eval('.holder:not([hidden])', (all) => all.length), 0);
   const phone = await openGame(t, { width: 360, height: 740, touch: true });
   await phone.page.screenshot({ path: path.join(shots, 'page_phone.png') });
-  await phone.page.click('.holder.main .menutitle');
+  // The menus by touch: a tap opens the menu, the submenu, and chooses the speed.
+  const tap = async (selector) => {
+    const point = await centre(phone.page, selector);
+    await phone.page.touchscreen.tap(point.x, point.y);
+  };
+  await tap('.holder.main .menutitle');
+  await tap('.holder.main .menu .submenu > .text');
   await phone.page.screenshot({ path: path.join(shots, 'page_phone_menu.png') });
+  await tap('.holder.main .menu.sub > .item:last-child');
+  const marks = await phone.page.$$eval('.holder.main .menu.sub > .item', (items) => items.map((i) => i.getAttribute('aria-checked')));
+  assert.deepEqual(marks, ['false', 'false', 'true']);
+  assert.equal(await phone.page.$$eval('.menu:not([hidden])', (menus) => menus.length), 0);
 });
