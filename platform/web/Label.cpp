@@ -1,6 +1,5 @@
 #include "Label.h"
 
-#include "CellPainting.h"
 #include "Fonts.h"
 #include "Page.h"
 #include "SystemColours.h"

@@ -86,9 +86,4 @@ void leaveAllLoops()
     leaving = true;
 }
 
-bool loopsLeft()
-{
-    return leaving;
-}
-
 } // namespace platform

@@ -16,6 +16,5 @@ void runLoopUntil(const std::function<bool()>& done, double milliseconds);
 
 // Ends every loop, the outer one last.
 void leaveAllLoops();
-bool loopsLeft();
 
 } // namespace platform
