@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested, only those missing.
-# Usage: install-deps.sh [run|package|test|windows]
+# Usage: install-deps.sh [run|package|test|windows|web]
 set -euo pipefail
 
 run_packages=(
@@ -22,11 +22,20 @@ windows_packages=(
     xvfb xauth xdotool x11-utils imagemagick
 )
 
+# The page: built with Emscripten, tested in Chromium (driven from node by puppeteer-core, which
+# npm installs from tests/web/package-lock.json), with a Japanese font so that the texts render.
+web_packages=(cmake make emscripten chromium fonts-ipafont-gothic nodejs doctest-dev python3)
+# Where node came from elsewhere, it brought its own npm, which Debian's package would clash with.
+if ! command -v npm >/dev/null 2>&1; then
+    web_packages+=(npm)
+fi
+
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
     package) wanted+=("${package_packages[@]}") ;;
-    test) wanted+=("${package_packages[@]}" "${test_packages[@]}") ;;
+    test) wanted+=("${package_packages[@]}" "${test_packages[@]}" "${web_packages[@]}") ;;
     windows) wanted+=("${windows_packages[@]}") ;;
+    web) wanted=("${web_packages[@]}") ;;
 esac
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything and runs every test headless:
 # once as built for release, once under AddressSanitizer and UndefinedBehaviorSanitizer;
-# then the Windows program, cross-built and tested under wine.
+# then the Windows program, cross-built and tested under wine; then the page, in Chromium.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
@@ -22,3 +22,4 @@ cmake --build "$root/build-sanitize" --parallel "$jobs"
 ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs"
 
 "$root/scripts/test-windows.sh"
+"$root/scripts/test-web.sh"

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the page (build-web, Release) and prints the web figures beside their baselines.
+# Usage: bench/run-web.sh [--runs N] [--seconds S]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" web
+(cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S "$root" -B "$root/build-web" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build-web" --parallel "$(nproc)" --target rotamo
+exec node "$root/bench/web/run.mjs" --folder "$root/build-web/web" "$@"

@@ -1,0 +1,204 @@
+// The web figures, each beside a baseline measured in the same run of headless Chromium: start-up
+// to the first painted frame, renderer and GPU-process CPU with three reels turning fast, the
+// reels' tick intervals, and the transfer size. Figures, not tests: nothing here fails.
+// Usage: node run.mjs --folder build-web/web [--runs N] [--seconds S] [--cpu-runs C]
+import { readFileSync, readdirSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import { launchChromium, serveFolders } from '../../tests/web/lib/browser.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const option = (name, fallback) => {
+  const at = process.argv.indexOf(`--${name}`);
+  return at > 0 ? process.argv[at + 1] : fallback;
+};
+const folder = path.resolve(option('folder', 'build-web/web'));
+const runs = Number(option('runs', 15));
+const seconds = Number(option('seconds', 10));
+const cpuRuns = Number(option('cpu-runs', 3));
+const ClockTicksPerSecond = 100;
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const fixed = (value, digits = 1) => value.toFixed(digits).padStart(8);
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+const server = await serveFolders({ '/bench/': here, '/page/': path.join(here, '../../platform/web/page'), '/': folder });
+const gameUrl = `${server.origin}/index.html`;
+const bareUrl = (reels) => `${server.origin}/bench/bare.html${reels ? '?reels=1' : ''}`;
+
+// The first contentful paint of a fresh load: the window with its texts and pictures.
+async function firstPaint(browser, url) {
+  const page = await browser.newPage();
+  await page.setCacheEnabled(false);
+  await page.goto(url, { waitUntil: 'load' });
+  const paint = await page.waitForFunction(() => {
+    const entry = performance.getEntriesByName('first-contentful-paint')[0];
+    return entry && document.querySelector('.client canvas') ? entry.startTime : false;
+  }, { polling: 'raf' });
+  const ms = await paint.jsonValue();
+  await page.close();
+  return ms;
+}
+
+async function startup() {
+  const browser = await launchChromium();
+  await firstPaint(browser, gameUrl);
+  await firstPaint(browser, bareUrl(false));
+  const game = [];
+  const bare = [];
+  for (let run = 0; run < runs; ++run) {
+    game.push(await firstPaint(browser, gameUrl));
+    bare.push(await firstPaint(browser, bareUrl(false)));
+  }
+  await browser.close();
+  console.log(`Start-up to the first painted frame, headless Chromium, ${runs} loads each (after 1 warm-up)`);
+  console.log('           median ms      min      max');
+  console.log(`  game   ${fixed(median(game))} ${fixed(Math.min(...game))} ${fixed(Math.max(...game))}`);
+  console.log(`  bare   ${fixed(median(bare))} ${fixed(Math.min(...bare))} ${fixed(Math.max(...bare))}`);
+  const ratio = median(game) / median(bare);
+  console.log(`  game/bare (medians): x${ratio.toFixed(2)} (target <= 1.20: ${ratio <= 1.2 ? 'met' : 'MISSED'})`);
+}
+
+// CPU of the browser's renderer and GPU processes, user + system, from /proc.
+function processCpu(rootPid) {
+  const byType = { renderer: 0, gpu: 0 };
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const command = readFileSync(`/proc/${entry}/cmdline`, 'utf8');
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8').split(') ')[1].split(' ');
+      if (!command.includes(`--user-data-dir=`) || !descendsFrom(Number(entry), rootPid)) continue;
+      const ticks = Number(stat[11]) + Number(stat[12]);
+      if (command.includes('--type=renderer')) byType.renderer += ticks / ClockTicksPerSecond;
+      else if (command.includes('--type=gpu-process')) byType.gpu += ticks / ClockTicksPerSecond;
+    } catch {
+      // The process has gone meanwhile.
+    }
+  }
+  return byType;
+}
+
+function descendsFrom(pid, rootPid) {
+  for (let at = pid; at > 1;) {
+    if (at === rootPid) return true;
+    at = Number(readFileSync(`/proc/${at}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
+  }
+  return false;
+}
+
+// The game's speed menu, BET and START, through the page's own elements.
+async function setReelsTurning(page, speed) {
+  await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]'));
+  await page.evaluate((wanted) => {
+    const item = Array.from(document.querySelectorAll('.holder.main .menu .item'))
+      .find((e) => e.querySelector('.text').textContent === wanted);
+    item.click();
+    const buttons = Array.from(document.querySelectorAll('.holder.main button.control'))
+      .sort((a, b) => Number(a.dataset.id) - Number(b.dataset.id));
+    buttons[4].click();
+    setTimeout(() => buttons[0].click(), 50);
+  }, speed);
+  await page.waitForFunction(() => Array.from(document.querySelectorAll('.holder.main button.control'))
+    .some((b) => b.textContent === 'STOP!' && !b.disabled));
+}
+
+async function cpuOver(url, prepare) {
+  const browser = await launchChromium();
+  const page = await browser.newPage();
+  await page.goto(url, { waitUntil: 'load' });
+  if (prepare) await prepare(page);
+  await sleep(500);
+  const pid = browser.process().pid;
+  const before = processCpu(pid);
+  await sleep(seconds * 1000);
+  const after = processCpu(pid);
+  await browser.close();
+  return { renderer: after.renderer - before.renderer, gpu: after.gpu - before.gpu };
+}
+
+// Repeated, alternating, and judged by the medians: one run's figure moves by a tenth of a
+// percent or two with whatever else the machine does, and /proc counts in steps of 10 ms.
+async function cpu() {
+  const game = [];
+  const bare = [];
+  for (let round = 0; round < cpuRuns; ++round) {
+    game.push(await cpuOver(gameUrl, (page) => setReelsTurning(page, 'はやい')));
+    bare.push(await cpuOver(bareUrl(true)));
+  }
+  const percent = (value) => `${fixed((100 * value) / seconds, 2)} %`;
+  const both = (figures) => figures.renderer + figures.gpu;
+  console.log(`\nCPU over ${seconds} s with three reels turning fast, ${cpuRuns} runs each (renderer and GPU process, ` +
+              'user + sys, % of one core)');
+  console.log('                               renderer         gpu       both');
+  const rows = [];
+  for (let round = 0; round < cpuRuns; ++round) {
+    rows.push([`game, はやい, run ${round + 1}`, game[round]], [`bare, 3 timers, run ${round + 1}`, bare[round]]);
+  }
+  for (const [name, figures] of rows)
+    console.log(`  ${name.padEnd(28)}${percent(figures.renderer)} ${percent(figures.gpu)} ${percent(both(figures))}`);
+  const ratio = median(game.map(both)) / median(bare.map(both));
+  console.log(`  game/bare (medians of both): x${ratio.toFixed(2)} (target <= 1.00: ${ratio <= 1 ? 'met' : 'MISSED'})`);
+}
+
+// Each tick of a reel redraws its three cells at once; the first drawing of each tick is its time.
+async function tickTimes(speed, intervals) {
+  const browser = await launchChromium();
+  const page = await browser.newPage();
+  await page.goto(gameUrl, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.RotamoPage && document.querySelector('.holder.main:not([hidden])'));
+  await page.evaluate(() => {
+    window.drawings = [];
+    const draw = RotamoPage.drawPixels;
+    RotamoPage.drawPixels = function (id) {
+      const element = RotamoPage.elements.get(id);
+      window.drawings.push([element.classList.contains('cell') ? parseInt(element.style.left, 10) : -1, performance.now()]);
+      return draw.apply(this, arguments);
+    };
+  });
+  await setReelsTurning(page, speed);
+  await page.evaluate(() => { window.drawings = []; });
+  await sleep(seconds * 1000);
+  const drawings = await page.evaluate(() => window.drawings);
+  await browser.close();
+  const lefts = [32, 168, 296];
+  console.log(` ${speed}:`);
+  console.log('  timer  setting  ticks   mean ms mean dev   min ms   max ms    worst    drift');
+  lefts.forEach((left, reel) => {
+    const times = [];
+    for (const [at, time] of drawings) if (at === left && (!times.length || time - times[times.length - 1] > 2)) times.push(time);
+    const gaps = times.slice(1).map((time, i) => time - times[i]);
+    const mean = gaps.reduce((a, b) => a + b, 0) / gaps.length;
+    const worst = Math.max(...gaps.map((gap) => Math.abs(gap - intervals[reel])));
+    const drift = Math.max(...times.map((time, n) => Math.abs(time - (times[0] + n * intervals[reel]))));
+    const met = Math.abs(mean - intervals[reel]) <= 2 && worst <= 10 && drift <= 5 ? 'met' : 'MISSED';
+    console.log(`  Timer${reel + 1} ${String(intervals[reel]).padStart(5)} ms ${String(times.length).padStart(6)} ${fixed(mean, 3)} ` +
+                `${(mean - intervals[reel] >= 0 ? '+' : '') + (mean - intervals[reel]).toFixed(3)}  ${fixed(Math.min(...gaps), 3)} ` +
+                `${fixed(Math.max(...gaps), 3)} ${fixed(worst, 3)} ${fixed(drift, 3)}  ${met}`);
+  });
+}
+
+function transferSize() {
+  const files = ['index.html', 'page.css', 'rotamo.js', 'rotamo.wasm'];
+  console.log('\nTransfer size (gzip -9 as a server would send it)');
+  let total = 0;
+  for (const file of files) {
+    const bytes = readFileSync(path.join(folder, file));
+    const zipped = gzipSync(bytes, { level: 9 }).length;
+    total += zipped;
+    console.log(`  ${file.padEnd(12)} ${String(bytes.length).padStart(8)} bytes ${String(zipped).padStart(8)} gzipped`);
+  }
+  console.log(`  together ${(total / 1024).toFixed(1)} KB gzipped (target under 100 KB: ${total < 100 * 1024 ? 'met' : 'MISSED'})`);
+}
+
+await startup();
+await cpu();
+console.log(`\nTick intervals over ${seconds} s per speed (target: mean within 2 ms, worst within 10 ms, drift within 5 ms)`);
+await tickTimes('ふつう', [90, 95, 100]);
+await tickTimes('はやい', [65, 60, 70]);
+transferSize();
+await server.close();

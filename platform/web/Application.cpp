@@ -1,0 +1,44 @@
+#include "Application.h"
+
+#include "Backend.h"
+#include "MessageLoop.h"
+#include "Page.h"
+
+#include <limits>
+
+namespace platform {
+
+struct NativeApplication {};
+
+Application::Application(int&, char**) : native_(std::make_unique<NativeApplication>()) {}
+
+// The page learns that main() is over: after the program has waited once, the browser no longer
+// reports main's return by itself.
+Application::~Application()
+{
+    page::programFinished();
+}
+
+int Application::run()
+{
+    runLoopUntil([] { return false; }, std::numeric_limits<double>::infinity());
+    return 0;
+}
+
+void processEventsFor(int milliseconds)
+{
+    runLoopUntil([] { return false; }, milliseconds);
+}
+
+namespace backend {
+
+// Every window goes at once and the page says that the game is over; the loops then end.
+void endAtOnce()
+{
+    page::hideAllForms();
+    page::showEnded();
+    leaveAllLoops();
+}
+
+} // namespace backend
+} // namespace platform

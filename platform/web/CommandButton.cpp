@@ -1,0 +1,68 @@
+#include "CommandButton.h"
+
+#include "Fonts.h"
+#include "MessageLoop.h"
+#include "Page.h"
+#include "WebNative.h"
+
+namespace platform {
+namespace {
+
+std::unique_ptr<NativeControl> makeButton(Form& form)
+{
+    return std::make_unique<NativeControl>(form.native(), page::newControl(form.native().id, page::Kind::Button));
+}
+
+} // namespace
+
+// A click queued while the button was still enabled is refused if it has been disabled since.
+CommandButton::CommandButton(Form& form) : Control(makeButton(form))
+{
+    listen(native().id, [this](int) { click(); });
+}
+
+void CommandButton::setCaption(const std::string& caption)
+{
+    page::setText(native().id, caption);
+}
+
+void CommandButton::setFont(const FontSpec& font)
+{
+    applyFont(native().id, font);
+}
+
+bool CommandButton::Enabled() const
+{
+    return native().enabled;
+}
+
+void CommandButton::setEnabled(bool enabled)
+{
+    if (native().enabled == enabled)
+        return;
+    native().enabled = enabled;
+    page::setEnabled(native().id, enabled);
+}
+
+void CommandButton::setClickHandler(Handler handler)
+{
+    clickHandler_ = std::move(handler);
+}
+
+void CommandButton::click()
+{
+    if (Enabled())
+        raiseEvent(clickHandler_);
+}
+
+void CommandButton::setFocus()
+{
+    page::focus(native().form.id, native().id);
+}
+
+bool CommandButton::hasFocus() const
+{
+    return page::hasFocus(native().id);
+}
+
+} // namespace platform

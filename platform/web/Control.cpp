@@ -1,0 +1,67 @@
+#include "Control.h"
+
+#include "MessageLoop.h"
+#include "Page.h"
+#include "WebNative.h"
+
+#include <algorithm>
+
+namespace platform {
+
+NativeControl::~NativeControl()
+{
+    auto& siblings = form.controls;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    forget(id);
+    page::removeElement(id);
+}
+
+Control::Control(std::unique_ptr<NativeControl> native) : native_(std::move(native))
+{
+    native_->form.controls.push_back(native_.get());
+}
+
+Control::~Control() = default;
+
+void Control::place(const TwipsRect& twips)
+{
+    native_->place = twips;
+    const int left = twipsToPixels(twips.left);
+    const int top = twipsToPixels(twips.top);
+    page::placeControl(native_->id, left, top, twipsToPixels(twips.left + twips.width) - left,
+                       twipsToPixels(twips.top + twips.height) - top);
+    if (native_->repaint)
+        native_->repaint(*native_);
+}
+
+bool Control::Visible() const
+{
+    return native_->visible;
+}
+
+void Control::setVisible(bool visible)
+{
+    if (native_->visible == visible)
+        return;
+    native_->visible = visible;
+    page::setVisible(native_->id, visible);
+}
+
+// Stacking follows the order of the calls: each control brought forward lies above all before it.
+void Control::bringToFront()
+{
+    static int nextOrder = 1;
+    page::setStacking(native_->id, nextOrder++);
+}
+
+void Control::setAccessibleName(const std::string& name)
+{
+    page::setAccessibleName(native_->id, name);
+}
+
+void Control::setAccessibleDescription(const std::string& description)
+{
+    page::setAccessibleDescription(native_->id, description);
+}
+
+} // namespace platform

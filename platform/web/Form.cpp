@@ -1,0 +1,93 @@
+#include "Form.h"
+
+#include "Control.h"
+#include "EmbeddedFiles.h"
+#include "MessageLoop.h"
+#include "Page.h"
+#include "SystemColours.h"
+#include "WebNative.h"
+
+namespace platform {
+
+NativeForm::~NativeForm()
+{
+    forget(id);
+    page::removeElement(id);
+}
+
+// The window's frame, caption and close box are the page's; its client area is laid out in pixels.
+Form::Form(const std::string& caption, int clientWidthTwips, int clientHeightTwips)
+    : native_(std::make_unique<NativeForm>()), backColor_(SystemButtonFace)
+{
+    native_->caption = caption;
+    native_->id = page::newForm(caption, twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+    native_->closedByUser = [this] { closedByUser(); };
+    listen(native_->id, [this](int) { native_->closedByUser(); });
+    setBackColor(backColor_);
+}
+
+Form::~Form() = default;
+
+// A closed window comes back at the place of a new one.
+void Form::showWindow()
+{
+    native_->closed = false;
+    page::showForm(native_->id);
+}
+
+bool Form::isShown() const
+{
+    return page::formShown(native_->id);
+}
+
+// The cells paint the form's colour where their pictures are transparent.
+void Form::setBackColor(Colour colour)
+{
+    backColor_ = colour;
+    native_->background = colour;
+    page::setFormBackground(native_->id, rgbOf(colour));
+    for (NativeControl* control : native_->controls)
+        if (control->repaint)
+            control->repaint(*control);
+}
+
+// Nothing draws on the form itself, so its own text colour and font show nowhere.
+void Form::setForeColor(Colour) {}
+void Form::setFont(const FontSpec&) {}
+
+void Form::setIcon(const std::string& resourceName)
+{
+    if (const EmbeddedFile* icon = embeddedFile(resourceName))
+        page::setFormIcon(native_->id, icon->bytes, int(icon->size));
+}
+
+// The page centres the game's window and cascades the others: a page has no screen places.
+void Form::placeClientOnScreen(int, int) {}
+
+void Form::setTabOrder(std::initializer_list<const Control*> controls)
+{
+    std::vector<int> ids;
+    for (const Control* control : controls)
+        ids.push_back(control->native().id);
+    page::setTabOrder(native_->id, ids);
+}
+
+void Form::closeAsUser()
+{
+    closedByUser();
+}
+
+void Form::closedByUser()
+{
+    loaded_ = false;
+    native_->closed = true;
+    page::hideForm(native_->id);
+    raiseEvent(closeHandler_);
+}
+
+int shownWindowCount(const std::string& caption)
+{
+    return page::shownFormCount(caption);
+}
+
+} // namespace platform

@@ -1,0 +1,89 @@
+#include "MessageLoop.h"
+
+#include "ClockScheduler.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+// The page's queue: the next event as its element and value, false when the queue is empty.
+EM_JS(int, js_takeEvent, (int* element, int* value), {
+    const event = RotamoPage.takeEvent();
+    if (!event)
+        return 0;
+    HEAP32[element >> 2] = event.element;
+    HEAP32[value >> 2] = event.value;
+    return 1;
+});
+
+// Suspends the program until an event is queued or the time (ms, infinite when negative) is up.
+// Meanwhile the browser paints what the program drew and handles the user's input.
+EM_ASYNC_JS(void, js_waitForEvent, (double milliseconds), { await RotamoPage.waitForEvent(milliseconds); });
+
+namespace platform {
+namespace {
+
+std::map<int, std::function<void(int)>>& listeners()
+{
+    static std::map<int, std::function<void(int)>> byElement;
+    return byElement;
+}
+
+bool leaving = false;
+
+// One event from the page's queue, delivered; false when there was none.
+bool deliverOneEvent()
+{
+    int element = 0;
+    int value = 0;
+    if (!js_takeEvent(&element, &value))
+        return false;
+    const auto found = listeners().find(element);
+    if (found != listeners().end()) {
+        // The listener may forget itself while it runs.
+        const std::function<void(int)> onEvent = found->second;
+        onEvent(value);
+    }
+    return true;
+}
+
+} // namespace
+
+void listen(int elementId, std::function<void(int)> onEvent)
+{
+    listeners()[elementId] = std::move(onEvent);
+}
+
+void forget(int elementId)
+{
+    listeners().erase(elementId);
+}
+
+void runLoopUntil(const std::function<bool()>& done, double milliseconds)
+{
+    ClockScheduler& scheduler = ClockScheduler::instance();
+    const double end = ClockScheduler::now() + milliseconds;
+    for (;;) {
+        if (leaving || done())
+            return;
+        if (deliverOneEvent())
+            continue;
+        scheduler.raiseDueTicks();
+        if (leaving || done())
+            return;
+        const double moment = ClockScheduler::now();
+        if (moment >= end)
+            return;
+        const double until = std::min(end, scheduler.nextDeadline());
+        js_waitForEvent(std::isinf(until) ? -1.0 : std::max(0.0, until - moment));
+    }
+}
+
+void leaveAllLoops()
+{
+    leaving = true;
+}
+
+} // namespace platform

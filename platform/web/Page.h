@@ -1,0 +1,55 @@
+// The calls from the program into the page's script (page/page.js), which makes and changes the
+// elements. The page never calls back: what the user does waits in its queue (MessageLoop.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::page {
+
+enum class Kind { Button = 0, Label = 1, Cell = 2, Lamp = 3, TextBox = 4 };
+enum class MenuKind { Command = 0, Submenu = 1, Separator = 2 };
+
+int newForm(const std::string& caption, int widthPx, int heightPx);
+void removeElement(int id);
+void setFormBackground(int formId, std::uint32_t rgb);
+void setFormIcon(int formId, const unsigned char* bytes, int size);
+void showForm(int formId);
+void hideForm(int formId);
+bool formShown(int formId);
+int shownFormCount(const std::string& caption);
+void hideAllForms();
+
+int newControl(int formId, Kind kind);
+void placeControl(int id, int left, int top, int width, int height);
+void setVisible(int id, bool visible);
+void setStacking(int id, int order);
+void setText(int id, const std::string& text);
+std::string text(int id);
+void setFont(int id, const std::string& families, double points, bool bold, bool italic);
+// Colours as 0xRRGGBB; -1 keeps the page's own.
+void setColours(int id, int foreRgb, int backRgb);
+void setAutoSize(int id, bool autoSize);
+void setEnabled(int id, bool enabled);
+void setReadOnly(int id, bool readOnly);
+void focus(int formId, int id);
+bool hasFocus(int id);
+void setTabOrder(int formId, const std::vector<int>& ids);
+void setAccessibleName(int id, const std::string& name);
+void setAccessibleDescription(int id, const std::string& description);
+// Puts RGBA pixels on a canvas and keeps them under the key; null pixels draw what the key holds.
+void drawPixels(int id, int key, const std::uint8_t* rgba, int width, int height);
+
+int newMenu(int formId, const std::string& caption);
+int newMenuItem(int parentId, const std::string& caption, MenuKind kind);
+void setMenuChecked(int id, bool checked);
+
+// A box in the page; its answer comes through the queue under the number returned.
+int openMessageBox(const std::string& title, const std::string& prompt, bool yesNo);
+int openColourChooser(std::uint32_t initialRgb);
+
+void showEnded();
+void programFinished();
+
+} // namespace platform::page

@@ -1,0 +1,25 @@
+// The system colours as the page paints them: those of the desktop the game was made for.
+#pragma once
+
+#include "CellPainting.h"
+#include "Units.h"
+
+#include <cstdint>
+
+namespace platform {
+
+// 0xRRGGBB of a colour value, system colours resolved.
+constexpr std::uint32_t rgbOf(Colour colour)
+{
+    switch (colour) {
+    case SystemButtonFace:
+        return 0xF0F0F0;
+    case SystemButtonText:
+    case SystemWindowText:
+        return 0x000000;
+    default:
+        return toRgb(colour & 0xFFFFFF);
+    }
+}
+
+} // namespace platform

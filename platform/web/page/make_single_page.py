@@ -1,0 +1,31 @@
+#!/usr/bin/python3
+"""Writes one HTML file that plays from disk: the page with its style, script and WebAssembly inlined.
+
+Usage: make_single_page.py FOLDER OUTPUT, FOLDER holding index.html, page.css, rotamo.js, rotamo.wasm.
+"""
+import base64
+import pathlib
+import sys
+
+
+def inline_script(text):
+    # A script element ends at the first "</script", wherever it stands.
+    return text.replace("</script", "<\\/script")
+
+
+def main():
+    folder, output = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    page = (folder / "index.html").read_text(encoding="utf-8")
+    style = (folder / "page.css").read_text(encoding="utf-8")
+    script = (folder / "rotamo.js").read_text(encoding="utf-8")
+    wasm = base64.b64encode((folder / "rotamo.wasm").read_bytes()).decode("ascii")
+    binary = ("var Module = {wasmBinary: Uint8Array.from(atob('%s'), function (c) { return c.charCodeAt(0); })};"
+              % wasm)
+    page = page.replace('<link rel="stylesheet" href="page.css">', "<style>\n" + style + "</style>")
+    page = page.replace('<script src="rotamo.js"></script>',
+                        "<script>" + binary + "</script>\n<script>" + inline_script(script) + "</script>")
+    output.write_text(page, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

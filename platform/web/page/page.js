@@ -1,0 +1,940 @@
+// The page's half of the web backend: it makes and changes the elements the program asks for,
+// and queues what the user does for the program's loop. It never calls into the program: the
+// program takes the queue's events itself, between its own waits.
+var RotamoPage = (function () {
+  'use strict';
+
+  const AnswerOk = 1;
+  const AnswerYes = 6;
+  const AnswerNo = 7;
+  const ChooserCancelled = -1;
+  const FrameBorder = 4; // each side of a window's frame, in CSS pixels
+
+  const forms = new Map();
+  const elements = new Map();
+  const images = new Map();
+  const queue = [];
+  let nextId = 1;
+  let wake = null;
+  let decoded = null;
+  let mainForm = 0;
+  let frontOrder = 10;
+  let ended = false;
+  let focusBeforeMenu = null;
+
+  function japanese() {
+    return /^ja\b/i.test(navigator.language || '');
+  }
+
+  function make(tag, className, text) {
+    const element = document.createElement(tag);
+    if (className) element.className = className;
+    if (text !== undefined) element.textContent = text;
+    return element;
+  }
+
+  function hex(rgb) {
+    return '#' + (rgb & 0xffffff).toString(16).padStart(6, '0');
+  }
+
+  function desk() {
+    let found = document.getElementById('desk');
+    if (!found) {
+      found = make('main');
+      found.id = 'desk';
+      document.body.appendChild(found);
+    }
+    return found;
+  }
+
+  // The queue -------------------------------------------------------------------------------
+
+  function post(element, value) {
+    queue.push({ element: element, value: value });
+    if (wake) {
+      const resume = wake;
+      wake = null;
+      resume();
+    }
+  }
+
+  function takeEvent() {
+    return queue.length ? queue.shift() : null;
+  }
+
+  // A zero wait still lets the browser paint and take input, through a message rather than a
+  // timer, which the browser would stretch to 4 ms when timers follow one another.
+  const channel = new MessageChannel();
+  let onMessage = null;
+  channel.port1.onmessage = function () {
+    if (onMessage) onMessage();
+  };
+
+  function waitForEvent(milliseconds) {
+    if (queue.length) return Promise.resolve();
+    return new Promise(function (resolve) {
+      let timer = 0;
+      const done = function () {
+        wake = null;
+        onMessage = null;
+        clearTimeout(timer);
+        resolve();
+      };
+      wake = done;
+      if (milliseconds === 0) {
+        onMessage = done;
+        channel.port2.postMessage(0);
+      } else if (milliseconds > 0) {
+        timer = setTimeout(done, Math.ceil(milliseconds));
+      }
+    });
+  }
+
+  // Windows ---------------------------------------------------------------------------------
+
+  function newForm(caption, width, height) {
+    const id = nextId++;
+    const holder = make('div', 'holder');
+    holder.hidden = true;
+    const frame = make('section', 'window');
+    frame.setAttribute('aria-label', caption);
+    const titlebar = make('div', 'titlebar');
+    const icon = make('img', 'icon');
+    icon.alt = '';
+    const title = make('span', 'caption', caption);
+    const close = make('button', 'close', '×');
+    close.type = 'button';
+    close.tabIndex = -1;
+    close.setAttribute('aria-label', japanese() ? '閉じる' : 'Close');
+    close.addEventListener('click', function () {
+      post(id, 0);
+    });
+    titlebar.append(icon, title, close);
+    const menubar = make('div', 'menubar');
+    menubar.setAttribute('role', 'menubar');
+    menubar.setAttribute('aria-label', caption);
+    menubar.hidden = true;
+    const client = make('div', 'client');
+    client.style.width = width + 'px';
+    client.style.height = height + 'px';
+    frame.append(titlebar, menubar, client);
+    holder.appendChild(frame);
+    const form = { id: id, caption: caption, holder: holder, frame: frame, client: client, menubar: menubar,
+                   icon: icon, width: width, focus: 0, tabOrder: [], main: !mainForm, placed: false };
+    if (form.main) {
+      mainForm = id;
+      holder.classList.add('main');
+    } else {
+      holder.classList.add('floating');
+      makeMovable(form, titlebar);
+    }
+    forms.set(id, form);
+    desk().appendChild(holder);
+    return id;
+  }
+
+  function makeMovable(form, titlebar) {
+    titlebar.addEventListener('pointerdown', function (event) {
+      if (event.target.closest('button')) return;
+      const startX = event.clientX - form.holder.offsetLeft;
+      const startY = event.clientY - form.holder.offsetTop;
+      titlebar.setPointerCapture(event.pointerId);
+      const move = function (moved) {
+        form.holder.style.left = Math.max(0, moved.clientX - startX) + 'px';
+        form.holder.style.top = Math.max(0, moved.clientY - startY) + 'px';
+      };
+      const stop = function () {
+        titlebar.removeEventListener('pointermove', move);
+        titlebar.removeEventListener('pointerup', stop);
+      };
+      titlebar.addEventListener('pointermove', move);
+      titlebar.addEventListener('pointerup', stop);
+      bringToFront(form);
+    });
+    form.frame.addEventListener('pointerdown', function () {
+      bringToFront(form);
+    });
+  }
+
+  function bringToFront(form) {
+    if (!form.main) form.holder.style.zIndex = String(++frontOrder);
+  }
+
+  // Narrower than the window, the page shows it smaller, keeping its proportions.
+  function fit(form) {
+    const width = form.width + 2 * FrameBorder;
+    const scale = Math.min(1, (document.documentElement.clientWidth - 8) / width);
+    form.frame.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+    if (form.main) {
+      form.holder.style.width = width * scale + 'px';
+      form.holder.style.height = form.frame.offsetHeight * scale + 'px';
+    }
+  }
+
+  function fitAll() {
+    forms.forEach(function (form) {
+      if (!form.holder.hidden) fit(form);
+    });
+  }
+  window.addEventListener('resize', fitAll);
+
+  function showForm(id) {
+    const form = forms.get(id);
+    if (!form || ended) return;
+    form.holder.hidden = false;
+    if (!form.main && !form.placed) placeNewWindow(form);
+    fit(form);
+    bringToFront(form);
+    if (form.main) document.title = form.caption;
+    const wanted = elements.get(form.focus);
+    if (wanted && !document.querySelector('dialog[open]')) wanted.focus({ preventScroll: true });
+  }
+
+  // A new window goes over the game's, a little down and right, leaving its menu bar free.
+  function placeNewWindow(form) {
+    const main = forms.get(mainForm);
+    const under = main && !main.holder.hidden ? main.frame.getBoundingClientRect() : { left: 0, top: 0 };
+    form.holder.style.left = Math.max(0, Math.round(under.left) + 40) + 'px';
+    form.holder.style.top = Math.max(0, Math.round(under.top) + 56) + 'px';
+    form.placed = true;
+  }
+
+  function hideForm(id) {
+    const form = forms.get(id);
+    if (!form) return;
+    closeMenus();
+    form.holder.hidden = true;
+    form.placed = false;
+  }
+
+  function formShown(id) {
+    const form = forms.get(id);
+    return !!form && !ended && !form.holder.hidden;
+  }
+
+  function shownFormCount(caption) {
+    let count = 0;
+    forms.forEach(function (form) {
+      if (form.caption === caption && formShown(form.id)) count++;
+    });
+    return count;
+  }
+
+  function hideAllForms() {
+    forms.forEach(function (form) {
+      hideForm(form.id);
+    });
+  }
+
+  function setFormBackground(id, rgb) {
+    const form = forms.get(id);
+    if (form) form.client.style.backgroundColor = hex(rgb);
+  }
+
+  function setFormIcon(id, bytes) {
+    const form = forms.get(id);
+    if (!form) return;
+    let binary = '';
+    for (let i = 0; i < bytes.length; i++) binary += String.fromCharCode(bytes[i]);
+    const url = 'data:image/x-icon;base64,' + btoa(binary);
+    form.icon.src = url;
+    if (form.main) {
+      let link = document.querySelector('link[rel="icon"]');
+      if (!link) {
+        link = make('link');
+        link.rel = 'icon';
+        document.head.appendChild(link);
+      }
+      link.href = url;
+    }
+  }
+
+  function removeElement(id) {
+    const form = forms.get(id);
+    if (form) {
+      form.holder.remove();
+      forms.delete(id);
+      if (mainForm === id) mainForm = 0;
+      return;
+    }
+    const element = elements.get(id);
+    if (element) {
+      element.remove();
+      elements.delete(id);
+    }
+  }
+
+  // Controls --------------------------------------------------------------------------------
+
+  const ControlKinds = ['button', 'label', 'cell', 'lamp', 'textbox'];
+
+  function newControl(formId, kind) {
+    const id = nextId++;
+    const form = forms.get(formId);
+    let element;
+    switch (ControlKinds[kind]) {
+      case 'button':
+        element = make('button', 'control button');
+        element.type = 'button';
+        element.addEventListener('click', function () {
+          post(id, 0);
+        });
+        break;
+      case 'label':
+        element = make('div', 'control label');
+        element.setAttribute('aria-live', 'polite');
+        break;
+      case 'cell':
+        element = make('canvas', 'control cell');
+        element.setAttribute('role', 'img');
+        break;
+      case 'lamp':
+        element = make('canvas', 'control lamp');
+        element.setAttribute('role', 'img');
+        break;
+      default:
+        element = make('textarea', 'control textbox');
+        element.spellcheck = false;
+        break;
+    }
+    element.dataset.id = String(id);
+    elements.set(id, element);
+    form.client.appendChild(element);
+    return id;
+  }
+
+  function placeControl(id, left, top, width, height) {
+    const element = elements.get(id);
+    element.style.left = left + 'px';
+    element.style.top = top + 'px';
+    element.style.width = width + 'px';
+    element.style.height = height + 'px';
+    if (element.tagName === 'CANVAS') {
+      element.width = width;
+      element.height = height;
+    }
+  }
+
+  function setVisible(id, visible) {
+    elements.get(id).hidden = !visible;
+  }
+
+  function setStacking(id, order) {
+    elements.get(id).style.zIndex = String(order);
+  }
+
+  function setText(id, text) {
+    const element = elements.get(id);
+    if (element.tagName === 'TEXTAREA') element.value = text;
+    else element.textContent = text;
+  }
+
+  function text(id) {
+    const element = elements.get(id);
+    return element.tagName === 'TEXTAREA' ? element.value : element.textContent;
+  }
+
+  function setFont(id, families, points, bold, italic) {
+    const style = elements.get(id).style;
+    style.fontFamily = families;
+    style.fontSize = points + 'pt';
+    style.fontWeight = bold ? '700' : '400';
+    style.fontStyle = italic ? 'italic' : 'normal';
+  }
+
+  function setColours(id, fore, back) {
+    const style = elements.get(id).style;
+    if (fore >= 0) style.color = hex(fore);
+    if (back >= 0) style.backgroundColor = hex(back);
+  }
+
+  function setAutoSize(id, on) {
+    elements.get(id).classList.toggle('autosize', on);
+  }
+
+  function formOf(element) {
+    let found = null;
+    forms.forEach(function (form) {
+      if (form.client.contains(element)) found = form;
+    });
+    return found;
+  }
+
+  // A button that goes grey hands the focus on to the next one that takes it, as on the desktop.
+  function setEnabled(id, on) {
+    const element = elements.get(id);
+    const hadFocus = document.activeElement === element;
+    element.disabled = !on;
+    if (!hadFocus || on) return;
+    const form = formOf(element);
+    if (!form) return;
+    const order = form.tabOrder;
+    const start = order.indexOf(id);
+    for (let step = 1; step < order.length; step++) {
+      const next = elements.get(order[(start + step) % order.length]);
+      if (next && !next.disabled && !next.hidden) {
+        next.focus({ preventScroll: true });
+        return;
+      }
+    }
+  }
+
+  function setReadOnly(id, on) {
+    elements.get(id).readOnly = on;
+  }
+
+  function focus(formId, id) {
+    const form = forms.get(formId);
+    if (form) form.focus = id;
+    if (formShown(formId)) elements.get(id).focus({ preventScroll: true });
+  }
+
+  function hasFocus(id) {
+    return document.activeElement === elements.get(id);
+  }
+
+  // The focus follows the order of the elements, so the controls named go last, in this order.
+  function setTabOrder(formId, ids) {
+    const form = forms.get(formId);
+    form.tabOrder = ids;
+    ids.forEach(function (id) {
+      form.client.appendChild(elements.get(id));
+    });
+  }
+
+  function setAccessibleName(id, name) {
+    const element = elements.get(id);
+    if (element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
+  }
+
+  function setAccessibleDescription(id, description) {
+    elements.get(id).setAttribute('aria-description', description);
+  }
+
+  function drawPixels(id, key, rgba, width, height) {
+    const canvas = elements.get(id);
+    if (rgba) images.set(key, new ImageData(new Uint8ClampedArray(rgba), width, height));
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+    canvas.getContext('2d').putImageData(images.get(key), 0, 0);
+  }
+
+  // Pictures --------------------------------------------------------------------------------
+
+  async function decodeOne(bytes) {
+    try {
+      const bitmap = await createImageBitmap(new Blob([bytes]),
+                                             { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
+      const canvas = make('canvas');
+      canvas.width = bitmap.width;
+      canvas.height = bitmap.height;
+      const context = canvas.getContext('2d', { willReadFrequently: true });
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height);
+    } catch (error) {
+      return null;
+    }
+  }
+
+  async function decodePictures(pictures) {
+    decoded = await Promise.all(pictures.map(decodeOne));
+  }
+
+  function decodedSize(index) {
+    const image = decoded && decoded[index];
+    return image ? (image.width << 16) | image.height : 0;
+  }
+
+  function copyDecodedPicture(index, heap, at) {
+    const data = decoded[index].data;
+    for (let i = 0; i < data.length / 4; i++) {
+      const p = i * 4;
+      heap[at + i] = ((data[p + 3] << 24) | (data[p] << 16) | (data[p + 1] << 8) | data[p + 2]) >>> 0;
+    }
+    decoded[index] = null;
+  }
+
+  // Menus -----------------------------------------------------------------------------------
+
+  function menuItemElement(caption) {
+    const item = make('div', 'item');
+    item.tabIndex = -1;
+    item.append(make('span', 'mark'), make('span', 'text', caption), make('span', 'arrow'));
+    return item;
+  }
+
+  function newMenu(formId, caption) {
+    const id = nextId++;
+    const form = forms.get(formId);
+    const title = make('div', 'menutitle', caption);
+    title.setAttribute('role', 'menuitem');
+    title.setAttribute('aria-haspopup', 'menu');
+    title.setAttribute('aria-expanded', 'false');
+    title.tabIndex = -1;
+    const menu = make('div', 'menu');
+    menu.setAttribute('role', 'menu');
+    menu.setAttribute('aria-label', caption);
+    menu.hidden = true;
+    const root = make('div', 'menuroot');
+    root.append(title, menu);
+    title.menu = menu;
+    title.addEventListener('click', function () {
+      if (menu.hidden) openMenu(title, false);
+      else closeMenus();
+    });
+    title.addEventListener('pointerenter', function () {
+      if (openTitle() && openTitle() !== title) openMenu(title, false);
+    });
+    form.menubar.appendChild(root);
+    form.menubar.hidden = false;
+    elements.set(id, title);
+    return id;
+  }
+
+  function newMenuItem(parentId, caption, kind) {
+    const id = nextId++;
+    const parent = elements.get(parentId);
+    let item;
+    if (kind === 2) {
+      item = make('div', 'separator');
+      item.setAttribute('role', 'separator');
+    } else {
+      item = menuItemElement(caption);
+      item.setAttribute('role', 'menuitem');
+      if (kind === 1) {
+        item.classList.add('submenu');
+        item.setAttribute('aria-haspopup', 'menu');
+        item.setAttribute('aria-expanded', 'false');
+        const menu = make('div', 'menu sub');
+        menu.setAttribute('role', 'menu');
+        menu.setAttribute('aria-label', caption);
+        menu.hidden = true;
+        item.menu = menu;
+        item.appendChild(menu);
+        item.addEventListener('pointerenter', function () {
+          openSubmenu(item, false);
+        });
+      } else {
+        item.addEventListener('pointerenter', function () {
+          closeSubmenusBelow(item.parentElement);
+        });
+      }
+      item.addEventListener('click', function (event) {
+        event.stopPropagation();
+        if (event.target.closest('.item') !== item) return;
+        activate(item);
+      });
+    }
+    item.dataset.id = String(id);
+    parent.menu.appendChild(item);
+    elements.set(id, item);
+    return id;
+  }
+
+  // A menu whose items carry marks is a set of choices, one of them marked.
+  function setMenuChecked(id, checked) {
+    const item = elements.get(id);
+    const siblings = item.parentElement.querySelectorAll(':scope > .item:not(.submenu)');
+    siblings.forEach(function (sibling) {
+      sibling.setAttribute('role', 'menuitemradio');
+      if (!sibling.hasAttribute('aria-checked')) sibling.setAttribute('aria-checked', 'false');
+    });
+    item.setAttribute('aria-checked', checked ? 'true' : 'false');
+  }
+
+  function openTitle() {
+    return document.querySelector('.menutitle[aria-expanded="true"]');
+  }
+
+  function openMenu(title, focusFirst) {
+    closeMenus(true);
+    if (!focusBeforeMenu || focusBeforeMenu.classList.contains('menutitle')) {
+      focusBeforeMenu = document.activeElement;
+    }
+    title.setAttribute('aria-expanded', 'true');
+    title.menu.hidden = false;
+    title.focus({ preventScroll: true });
+    if (focusFirst) focusItem(title.menu, 0);
+  }
+
+  function openSubmenu(item, focusFirst) {
+    closeSubmenusBelow(item.parentElement);
+    item.setAttribute('aria-expanded', 'true');
+    item.menu.hidden = false;
+    if (focusFirst) focusItem(item.menu, 0);
+  }
+
+  function closeSubmenusBelow(menu) {
+    menu.querySelectorAll(':scope > .submenu[aria-expanded="true"]').forEach(function (item) {
+      item.setAttribute('aria-expanded', 'false');
+      item.menu.hidden = true;
+      closeSubmenusBelow(item.menu);
+    });
+  }
+
+  // Keeping the focus in the menu bar when only the menu is to go.
+  function closeMenus(keepFocus) {
+    document.querySelectorAll('.menutitle[aria-expanded="true"]').forEach(function (title) {
+      title.setAttribute('aria-expanded', 'false');
+      title.menu.hidden = true;
+      closeSubmenusBelow(title.menu);
+    });
+    if (!keepFocus) leaveMenuBar();
+  }
+
+  function leaveMenuBar() {
+    const active = document.activeElement;
+    if (active && active.closest && active.closest('.menubar')) {
+      if (focusBeforeMenu && document.contains(focusBeforeMenu)) focusBeforeMenu.focus({ preventScroll: true });
+      else active.blur();
+    }
+    focusBeforeMenu = null;
+  }
+
+  function itemsOf(menu) {
+    return Array.from(menu.querySelectorAll(':scope > .item'));
+  }
+
+  function focusItem(menu, index) {
+    const items = itemsOf(menu);
+    if (items.length) items[(index + items.length) % items.length].focus({ preventScroll: true });
+  }
+
+  function activate(item) {
+    if (item.classList.contains('submenu')) {
+      openSubmenu(item, true);
+      return;
+    }
+    closeMenus();
+    post(Number(item.dataset.id), 0);
+  }
+
+  function titlesOf(element) {
+    const bar = element.closest('.menubar');
+    return Array.from(bar.querySelectorAll('.menutitle'));
+  }
+
+  function neighbourTitle(element, step) {
+    const titles = titlesOf(element);
+    const title = element.closest('.menuroot').querySelector('.menutitle');
+    return titles[(titles.indexOf(title) + step + titles.length) % titles.length];
+  }
+
+  function frontMenuBar() {
+    let bar = null;
+    let best = -1;
+    forms.forEach(function (form) {
+      if (!formShown(form.id) || form.menubar.hidden) return;
+      const order = form.main ? 0 : Number(form.holder.style.zIndex || 1);
+      if (order > best) {
+        best = order;
+        bar = form.menubar;
+      }
+    });
+    return bar;
+  }
+
+  function onMenuTitleKey(event, title) {
+    switch (event.key) {
+      case 'ArrowLeft':
+      case 'ArrowRight': {
+        const next = neighbourTitle(title, event.key === 'ArrowLeft' ? -1 : 1);
+        if (openTitle()) openMenu(next, false);
+        else next.focus({ preventScroll: true });
+        return true;
+      }
+      case 'ArrowDown':
+      case 'Enter':
+      case ' ':
+        openMenu(title, true);
+        return true;
+      case 'ArrowUp':
+        openMenu(title, false);
+        focusItem(title.menu, -1);
+        return true;
+      case 'Escape':
+        if (openTitle()) closeMenus(true);
+        else closeMenus();
+        return true;
+    }
+    return false;
+  }
+
+  function onMenuItemKey(event, item) {
+    const menu = item.parentElement;
+    const items = itemsOf(menu);
+    const index = items.indexOf(item);
+    const inSubmenu = menu.classList.contains('sub');
+    switch (event.key) {
+      case 'ArrowDown':
+        focusItem(menu, index + 1);
+        return true;
+      case 'ArrowUp':
+        focusItem(menu, index - 1);
+        return true;
+      case 'ArrowRight':
+        if (item.classList.contains('submenu')) openSubmenu(item, true);
+        else openMenu(neighbourTitle(item, 1), true);
+        return true;
+      case 'ArrowLeft':
+        if (inSubmenu) {
+          const owner = menu.parentElement;
+          closeSubmenusBelow(owner.parentElement);
+          owner.focus({ preventScroll: true });
+        } else {
+          openMenu(neighbourTitle(item, -1), true);
+        }
+        return true;
+      case 'Enter':
+      case ' ':
+        activate(item);
+        return true;
+      case 'Escape':
+        if (inSubmenu) {
+          const owner = menu.parentElement;
+          closeSubmenusBelow(owner.parentElement);
+          owner.focus({ preventScroll: true });
+        } else {
+          const title = menu.parentElement.querySelector('.menutitle');
+          closeMenus(true);
+          title.focus({ preventScroll: true });
+        }
+        return true;
+    }
+    return false;
+  }
+
+  let altAlone = false;
+
+  document.addEventListener('keydown', function (event) {
+    if (document.querySelector('dialog[open]')) return;
+    const active = document.activeElement;
+    altAlone = event.key === 'Alt';
+    let handled = false;
+    if (event.key === 'F10' && !event.shiftKey) {
+      handled = toggleMenuBar();
+    } else if (active && active.classList && active.classList.contains('menutitle')) {
+      handled = onMenuTitleKey(event, active);
+    } else if (active && active.closest && active.closest('.menu')) {
+      handled = onMenuItemKey(event, active.closest('.item'));
+    }
+    if (handled) event.preventDefault();
+  });
+
+  document.addEventListener('keyup', function (event) {
+    if (event.key === 'Alt' && altAlone && !document.querySelector('dialog[open]')) {
+      event.preventDefault();
+      toggleMenuBar();
+    }
+    altAlone = false;
+  });
+
+  function toggleMenuBar() {
+    const active = document.activeElement;
+    if (active && active.closest && active.closest('.menubar')) {
+      closeMenus();
+      return true;
+    }
+    const bar = frontMenuBar();
+    if (!bar) return false;
+    focusBeforeMenu = active;
+    bar.querySelector('.menutitle').focus({ preventScroll: true });
+    return true;
+  }
+
+  document.addEventListener('pointerdown', function (event) {
+    if (!event.target.closest || !event.target.closest('.menubar')) closeMenus(true);
+  });
+
+  // Boxes -----------------------------------------------------------------------------------
+
+  function newDialog(id, title) {
+    const dialog = make('dialog', 'box');
+    const heading = make('div', 'titlebar');
+    const caption = make('span', 'caption', title);
+    caption.id = 'box-title-' + id;
+    heading.appendChild(caption);
+    dialog.setAttribute('aria-labelledby', caption.id);
+    dialog.appendChild(heading);
+    return dialog;
+  }
+
+  function dialogButton(word, onPress) {
+    const button = make('button', 'boxbutton', word);
+    button.type = 'button';
+    button.addEventListener('click', onPress);
+    return button;
+  }
+
+  // Shows the dialog modal and returns the function that answers it once.
+  function runDialog(id, dialog, mayCancel) {
+    const returnFocus = document.activeElement;
+    let answered = false;
+    const answer = function (value) {
+      if (answered) return;
+      answered = true;
+      dialog.close();
+      dialog.remove();
+      if (returnFocus && document.contains(returnFocus)) returnFocus.focus({ preventScroll: true });
+      post(id, value);
+    };
+    dialog.addEventListener('cancel', function (event) {
+      event.preventDefault();
+      if (mayCancel) mayCancel(answer);
+    });
+    dialog.addEventListener('keydown', function (event) {
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        if (mayCancel) mayCancel(answer);
+      }
+    });
+    // The browser may close a dialog on its own after repeated Esc; a box without Cancel comes back.
+    dialog.addEventListener('close', function () {
+      if (!answered && document.contains(dialog)) dialog.showModal();
+    });
+    document.body.appendChild(dialog);
+    dialog.showModal();
+    return answer;
+  }
+
+  function openMessageBox(title, prompt, yesNo) {
+    const id = nextId++;
+    const dialog = newDialog(id, title);
+    const text = make('p', 'prompt', prompt);
+    text.id = 'box-prompt-' + id;
+    dialog.setAttribute('aria-describedby', text.id);
+    const buttons = make('div', 'buttons');
+    dialog.append(text, buttons);
+    let answer = null;
+    const press = function (value) {
+      return function () {
+        answer(value);
+      };
+    };
+    if (yesNo) {
+      buttons.append(dialogButton(japanese() ? 'はい' : 'Yes', press(AnswerYes)),
+                     dialogButton(japanese() ? 'いいえ' : 'No', press(AnswerNo)));
+      answer = runDialog(id, dialog, null);
+    } else {
+      buttons.appendChild(dialogButton('OK', press(AnswerOk)));
+      answer = runDialog(id, dialog, function (close) {
+        close(AnswerOk);
+      });
+    }
+    buttons.firstChild.focus();
+    return id;
+  }
+
+  // The chooser's colours: greys, then six hues in light, full and dark shades.
+  function chooserColours() {
+    const colours = [0x000000, 0x404040, 0x808080, 0xa0a0a0, 0xc0c0c0, 0xe0e0e0, 0xf0f0f0, 0xffffff];
+    const hues = [0xff0000, 0xff8000, 0xffff00, 0x00ff00, 0x00ffff, 0x0000ff, 0x8000ff, 0xff00ff];
+    const shade = function (rgb, factor, toward) {
+      let result = 0;
+      for (let shift = 16; shift >= 0; shift -= 8) {
+        const channel = (rgb >> shift) & 0xff;
+        result |= Math.round(channel + (toward - channel) * factor) << shift;
+      }
+      return result;
+    };
+    [[0.6, 255], [0.3, 255], [0, 0], [0.35, 0], [0.6, 0]].forEach(function (step) {
+      hues.forEach(function (hue) {
+        colours.push(shade(hue, step[0], step[1]));
+      });
+    });
+    return colours;
+  }
+
+  function openColourChooser(initial) {
+    const id = nextId++;
+    const dialog = newDialog(id, japanese() ? '色の設定' : 'Colour');
+    dialog.classList.add('chooser');
+    let chosen = initial & 0xffffff;
+    const grid = make('div', 'swatches');
+    grid.setAttribute('role', 'group');
+    grid.setAttribute('aria-label', japanese() ? '基本色' : 'Basic colours');
+    const preview = make('div', 'preview');
+    const field = make('input', 'hexfield');
+    field.setAttribute('aria-label', japanese() ? '色 (#RRGGBB)' : 'Colour (#RRGGBB)');
+    const show = function () {
+      preview.style.backgroundColor = hex(chosen);
+      field.value = hex(chosen).toUpperCase();
+      grid.querySelectorAll('button').forEach(function (swatch) {
+        swatch.setAttribute('aria-pressed', Number(swatch.dataset.rgb) === chosen ? 'true' : 'false');
+      });
+    };
+    chooserColours().forEach(function (rgb) {
+      const swatch = dialogButton('', function () {
+        chosen = rgb;
+        show();
+      });
+      swatch.className = 'swatch';
+      swatch.dataset.rgb = String(rgb);
+      swatch.style.backgroundColor = hex(rgb);
+      swatch.setAttribute('aria-label', hex(rgb).toUpperCase());
+      grid.appendChild(swatch);
+    });
+    field.addEventListener('input', function () {
+      const match = /^#?([0-9a-f]{6})$/i.exec(field.value.trim());
+      if (match) {
+        chosen = parseInt(match[1], 16);
+        preview.style.backgroundColor = hex(chosen);
+      }
+    });
+    const row = make('div', 'chosen');
+    row.append(preview, field);
+    const buttons = make('div', 'buttons');
+    dialog.append(grid, row, buttons);
+    let answer = null;
+    buttons.append(dialogButton('OK', function () {
+      answer(0x1000000 | chosen);
+    }), dialogButton(japanese() ? 'キャンセル' : 'Cancel', function () {
+      answer(ChooserCancelled);
+    }));
+    answer = runDialog(id, dialog, function (close) {
+      close(ChooserCancelled);
+    });
+    show();
+    buttons.firstChild.focus();
+    return id;
+  }
+
+  // The end -----------------------------------------------------------------------------------
+
+  function showEnded() {
+    ended = true;
+    closeMenus();
+    const notice = make('div', 'ended');
+    notice.setAttribute('role', 'status');
+    const again = make('button', 'again', '新しいゲームを始める');
+    again.type = 'button';
+    again.addEventListener('click', function () {
+      location.reload();
+    });
+    notice.append(make('p', '', 'ゲームは終了しました。'), again);
+    desk().appendChild(notice);
+    again.focus();
+  }
+
+  function programFinished() {
+    window.rotamoFinished = true;
+    window.dispatchEvent(new Event('rotamo-finished'));
+  }
+
+  return {
+    post: post, takeEvent: takeEvent, waitForEvent: waitForEvent,
+    newForm: newForm, showForm: showForm, hideForm: hideForm, formShown: formShown,
+    shownFormCount: shownFormCount, hideAllForms: hideAllForms, setFormBackground: setFormBackground,
+    setFormIcon: setFormIcon, removeElement: removeElement,
+    newControl: newControl, placeControl: placeControl, setVisible: setVisible, setStacking: setStacking,
+    setText: setText, text: text, setFont: setFont, setColours: setColours, setAutoSize: setAutoSize,
+    setEnabled: setEnabled, setReadOnly: setReadOnly, focus: focus, hasFocus: hasFocus,
+    setTabOrder: setTabOrder, setAccessibleName: setAccessibleName,
+    setAccessibleDescription: setAccessibleDescription, drawPixels: drawPixels,
+    decodePictures: decodePictures, decodedSize: decodedSize, copyDecodedPicture: copyDecodedPicture,
+    newMenu: newMenu, newMenuItem: newMenuItem, setMenuChecked: setMenuChecked,
+    openMessageBox: openMessageBox, openColourChooser: openColourChooser,
+    showEnded: showEnded, programFinished: programFinished,
+    forms: forms, elements: elements
+  };
+})();

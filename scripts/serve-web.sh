@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the page and serves it on 127.0.0.1, printing the address to open in a browser.
+# Usage: serve-web.sh [PORT]   (also leaves build-web/rotamo.html, which plays opened from disk)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-web
+port=${1:-8000}
+"$root/scripts/install-deps.sh" web
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target rotamo
+echo "The game: http://127.0.0.1:$port/  (one file to open from disk: $build/rotamo.html)"
+exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$build/web"

@@ -1,0 +1,62 @@
+// Debian's Chromium, started headless through puppeteer-core, and a server of static files on
+// 127.0.0.1 for it: a page's WebAssembly cannot be fetched from file: addresses.
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { execFileSync } from 'node:child_process';
+import puppeteer from 'puppeteer-core';
+
+const ContentTypes = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript',
+  '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.png': 'image/png',
+};
+
+// Serves each folder under its prefix: {'/program/': '/path/to/build/tests'}.
+export async function serveFolders(folders) {
+  const server = createServer((request, response) => {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    for (const prefix of Object.keys(folders)) {
+      if (!url.pathname.startsWith(prefix)) continue;
+      const file = path.join(folders[prefix], decodeURIComponent(url.pathname.slice(prefix.length)));
+      try {
+        if (!statSync(file).isFile()) break;
+        response.writeHead(200, { 'Content-Type': ContentTypes[path.extname(file)] || 'application/octet-stream',
+                                  'Cache-Control': 'no-store' });
+        response.end(readFileSync(file));
+        return;
+      } catch {
+        break;
+      }
+    }
+    response.writeHead(404);
+    response.end();
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { origin: `http://127.0.0.1:${server.address().port}`, close: () => new Promise((r) => server.close(r)) };
+}
+
+export function chromiumPath() {
+  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+// A fresh profile each time, so that nothing of one run is seen by the next.
+export async function launchChromium({ lang = 'ja-JP', width = 1024, height = 768, extraArgs = [] } = {}) {
+  const profile = mkdtempSync(path.join(tmpdir(), 'rotamo-chromium-'));
+  const args = [
+    '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, `--lang=${lang}`, `--accept-lang=${lang}`,
+    '--hide-scrollbars', '--font-render-hinting=none', ...extraArgs,
+  ];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: chromiumPath(), headless: true, args, ignoreDefaultArgs: ['--headless=new'],
+    defaultViewport: { width, height }, userDataDir: profile, env: { ...process.env, LANGUAGE: lang.replace('-', '_') },
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}

@@ -1,0 +1,125 @@
+// The built page (build folder's web/) opened in Chromium for one test, and what the tests read
+// back from it: the game window's controls by their window names, boxes, pixels.
+import path from 'node:path';
+import { launchChromium, serveFolders } from './browser.mjs';
+
+export const webFolder = process.env.ROTAMO_WEB_FOLDER || path.resolve('web');
+
+// The game window's controls in the order the game makes them, which the elements' numbers keep.
+export const ControlNames = [
+  'Command1', 'Command2', 'Command3', 'Command4', 'Command5',
+  'Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Label6',
+  'Image1(0)', 'Image1(1)', 'Image1(2)', 'Image3(0)', 'Image3(1)', 'Image3(2)', 'Image4(0)', 'Image4(1)', 'Image4(2)',
+  'Image2(0)', 'Image2(1)', 'Image2(2)', 'Image2(3)',
+  ...Array.from({ length: 9 }, (_, i) => `Shape1(${i})`),
+];
+
+export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, touch = false } = {}) {
+  const server = await serveFolders({ '/': webFolder });
+  const browser = await launchChromium({ lang, width, height });
+  t.after(async () => {
+    await browser.close();
+    await server.close();
+  });
+  const page = await browser.newPage();
+  if (touch) await page.setViewport({ width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 1 });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  await page.goto(`${server.origin}/index.html`, { waitUntil: 'load' });
+  await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]'));
+  return { page, errors, requests, origin: server.origin };
+}
+
+// A selector for one of the game window's controls.
+export async function mark(page) {
+  await page.evaluate((names) => {
+    const client = document.querySelector('.holder.main .client');
+    const controls = Array.from(client.children).sort((a, b) => Number(a.dataset.id) - Number(b.dataset.id));
+    controls.forEach((element, i) => element.setAttribute('data-name', names[i]));
+  }, ControlNames);
+}
+
+export const control = (name) => `.holder.main [data-name="${name}"]`;
+
+// Each control's box in CSS pixels from the client area's corner, as laid out (scale undone).
+export async function boxes(page) {
+  await mark(page);
+  return page.evaluate(() => {
+    const client = document.querySelector('.holder.main .client');
+    const origin = client.getBoundingClientRect();
+    const scale = origin.width / client.offsetWidth;
+    const result = { scale, client: { width: origin.width, height: origin.height } };
+    client.querySelectorAll('[data-name]').forEach((element) => {
+      // A hidden control has no box; shown for the moment of reading, it has the one it would have.
+      const shown = !element.hidden;
+      element.hidden = false;
+      const box = element.getBoundingClientRect();
+      element.hidden = !shown;
+      result[element.dataset.name] = {
+        left: (box.left - origin.left) / scale, top: (box.top - origin.top) / scale,
+        width: box.width / scale, height: box.height / scale, shown,
+      };
+    });
+    return result;
+  });
+}
+
+export async function click(page, name) {
+  await mark(page);
+  await page.click(control(name));
+}
+
+export async function text(page, name) {
+  await mark(page);
+  return page.$eval(control(name), (element) => element.textContent);
+}
+
+export async function openBox(page) {
+  await page.waitForSelector('dialog[open]');
+  return page.$eval('dialog[open]', (dialog) => ({
+    title: dialog.querySelector('.titlebar .caption').textContent,
+    prompt: dialog.querySelector('.prompt') ? dialog.querySelector('.prompt').textContent : null,
+    buttons: Array.from(dialog.querySelectorAll('.buttons button')).map((button) => button.textContent),
+  }));
+}
+
+export async function pressBoxButton(page, word) {
+  const dialog = await page.$('dialog[open]');
+  const buttons = await dialog.$$('.buttons button');
+  for (const button of buttons) {
+    if ((await button.evaluate((b) => b.textContent)) === word) {
+      await button.click();
+      await page.waitForFunction((box) => !box.isConnected, { timeout: 5000 }, dialog);
+      return;
+    }
+  }
+  throw new Error(`no button ${word}`);
+}
+
+// Chooses a command of the game window's menus with the mouse: title, then items in turn.
+export async function chooseMenu(page, ...captions) {
+  const [title, ...items] = captions;
+  const titles = await page.$$('.holder.main .menutitle');
+  for (const element of titles) if ((await element.evaluate((e) => e.textContent)) === title) await element.click();
+  for (const caption of items) {
+    const found = await page.evaluateHandle((wanted) => Array.from(document.querySelectorAll('.menu:not([hidden]) > .item'))
+      .find((item) => item.querySelector('.text').textContent === wanted), caption);
+    await found.asElement().click();
+  }
+}
+
+// The pixels of a canvas, as [r, g, b, a] at (x, y).
+export async function canvasPixels(page, name) {
+  await mark(page);
+  return page.$eval(control(name), (canvas) => {
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    return { width: canvas.width, height: canvas.height, data: Array.from(data) };
+  });
+}
+
+export function pixelAt(image, x, y) {
+  const i = (y * image.width + x) * 4;
+  return image.data.slice(i, i + 4);
+}

@@ -1,0 +1,73 @@
+// What a screen reader is given, as Chromium exposes it, and what the page keeps: nothing.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { chooseMenu, click, mark, openBox, openGame, pressBoxButton } from './lib/game-page.mjs';
+
+function find(node, wanted, found = []) {
+  if (wanted(node)) found.push(node);
+  for (const child of node.children || []) find(child, wanted, found);
+  return found;
+}
+
+test('buttons, cells, lamps and the menu bar carry their roles and names, updated as they change', async (t) => {
+  const { page } = await openGame(t);
+  let tree = await page.accessibility.snapshot({ interestingOnly: false });
+  const buttons = find(tree, (n) => n.role === 'button').map((n) => n.name);
+  for (const name of ['START!!', 'STOP!', 'BET !!']) assert.ok(buttons.includes(name), name);
+  const images = find(tree, (n) => n.role === 'image').map((n) => n.name);
+  for (const name of ['リール1 上の段: ペンギン', 'リール1 中の段: ひよこ', 'リール1 下の段: くま', 'リール2 上の段: くま', 'リール3 下の段: ペンギン'])
+    assert.ok(images.includes(name), `${name} in ${images}`);
+  assert.equal(find(tree, (n) => n.role === 'menubar').length, 1);
+  // A closed menu is out of the tree, as on the desktop; opened, its items are there.
+  await page.click('.holder.main .menutitle');
+  await page.hover('.holder.main .menu .submenu');
+  tree = await page.accessibility.snapshot({ interestingOnly: false });
+  const menus = find(tree, (n) => n.role === 'menu').map((n) => n.name);
+  assert.deepEqual(menus, ['(ファイル)', 'はやさ']);
+  const radios = find(tree, (n) => n.role === 'menuitemradio');
+  assert.deepEqual(radios.map((n) => [n.name, n.checked]), [['おそい', false], ['ふつう', true], ['はやい', false]]);
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape');
+  // A won spin, stopped well before the first tick at おそい: the lamps of the left diagonal show,
+  // named as lit; the result and balance labels speak.
+  await chooseMenu(page, '(ファイル)', 'はやさ', 'おそい');
+  for (let i = 0; i < 3; ++i) await click(page, 'Command5');
+  await click(page, 'Command1');
+  await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Command2"]').disabled);
+  await page.evaluate(() => {
+    for (const name of ['Command2', 'Command3', 'Command4']) document.querySelector(`.holder.main [data-name="${name}"]`).click();
+  });
+  await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Label2"]').hidden);
+  tree = await page.accessibility.snapshot({ interestingOnly: false });
+  const lamps = find(tree, (n) => n.role === 'image' && n.name.startsWith('ランプ')).map((n) => n.name);
+  assert.deepEqual(lamps.sort(), ['ランプ 上の段 左: 点灯', 'ランプ 下の段 右: 点灯', 'ランプ 中の段 中: 点灯'].sort());
+  await mark(page);
+  const live = await page.$$eval('.holder.main [aria-live="polite"]', (all) => all.map((e) => e.dataset.name));
+  for (const name of ['Label2', 'Label4']) assert.ok(live.includes(name), name);
+  const described = await page.$eval('.holder.main [data-name="Command2"]', (e) => e.getAttribute('aria-description'));
+  assert.equal(described, 'リール1を止める');
+});
+
+test('nothing is stored and nothing is fetched once the page has loaded', async (t) => {
+  const { page, requests, errors } = await openGame(t);
+  const loaded = requests.length;
+  for (let i = 0; i < 2; ++i) await click(page, 'Command5');
+  await click(page, 'Command1');
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  await chooseMenu(page, '(ファイル)', '色のせってい');
+  await pressBoxButton(page, 'OK');
+  await chooseMenu(page, '(ヘルプ)', 'バージョン情報');
+  await openBox(page);
+  await pressBoxButton(page, 'OK');
+  await chooseMenu(page, '(ヘルプ)', 'あそびかた');
+  const kept = await page.evaluate(async () => ({
+    cookie: document.cookie, local: localStorage.length, session: sessionStorage.length,
+    databases: (await indexedDB.databases()).length, caches: (await caches.keys()).length,
+  }));
+  assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: 0, caches: 0 });
+  const later = requests.slice(loaded).filter((url) => !url.startsWith('data:'));
+  assert.deepEqual(later, []);
+  assert.deepEqual(requests.filter((url) => !url.startsWith('data:')).map((url) => new URL(url).pathname).sort(),
+                   ['/index.html', '/page.css', '/rotamo.js', '/rotamo.wasm']);
+  assert.deepEqual(errors, []);
+});

@@ -1,0 +1,92 @@
+// The game window as the page lays it out: every control at its place from the layout table,
+// at full size and shrunk to a phone's width, and texts in a font that has the Japanese glyphs.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { boxes, control, mark, openGame } from './lib/game-page.mjs';
+
+// Left, top, width, height in twips, as the game window's layout table gives them.
+const Layout = {
+  Command1: [480, 5280, 1575, 1095], Command2: [480, 4440, 1935, 735], Command3: [2520, 4440, 1815, 735],
+  Command4: [4440, 4440, 1815, 735], Command5: [3480, 5760, 1575, 495],
+  Label1: [2160, 6360, 2655, 375], Label3: [0, 480, 3495, 615], Label4: [2280, 5880, 1215, 375],
+  Label5: [5280, 5760, 1455, 495], Label6: [2280, 5520, 1215, 375],
+  'Image1(2)': [480, 1440, 1935, 975], 'Image1(1)': [480, 2400, 1935, 975], 'Image1(0)': [480, 3360, 1935, 975],
+  'Image3(0)': [2520, 1440, 1815, 975], 'Image3(2)': [2520, 2400, 1815, 975], 'Image3(1)': [2520, 3360, 1815, 975],
+  'Image4(0)': [4440, 1440, 1815, 975], 'Image4(1)': [4440, 2400, 1815, 975], 'Image4(2)': [4440, 3360, 1815, 975],
+  'Shape1(0)': [1320, 1800, 255, 375], 'Shape1(4)': [3360, 2760, 255, 375], 'Shape1(8)': [5280, 3600, 255, 375],
+  'Image2(0)': [2160, 0, 600, 480], 'Image2(3)': [4320, 0, 600, 480],
+};
+const TwipsPerPixel = 15;
+
+function checkLayout(found, tolerance) {
+  assert.ok(Math.abs(found.client.width / found.scale - 6840 / TwipsPerPixel) < 0.01, 'client width');
+  assert.ok(Math.abs(found.client.height / found.scale - 6990 / TwipsPerPixel) < 0.01, 'client height');
+  for (const [name, twips] of Object.entries(Layout)) {
+    const box = found[name];
+    const wanted = twips.map((value) => value / TwipsPerPixel);
+    const got = [box.left, box.top, box.width, box.height];
+    got.forEach((value, i) => assert.ok(Math.abs(value - wanted[i]) <= tolerance,
+                                        `${name}: ${got.join(',')} instead of ${wanted.join(',')}`));
+  }
+  // The result label sizes itself: only its corner is fixed.
+  assert.ok(Math.abs(found.Label2.left - 960 / TwipsPerPixel) <= tolerance);
+  assert.ok(Math.abs(found.Label2.top - 1080 / TwipsPerPixel) <= tolerance);
+}
+
+test('at full size every control stands at its place, 15 twips a pixel', async (t) => {
+  const { page, errors } = await openGame(t);
+  const found = await boxes(page);
+  assert.equal(found.scale, 1);
+  checkLayout(found, 0);
+  // Start-up: the result and fortune labels, the lamps and the symbol holders are hidden.
+  for (const name of ['Label2', 'Label3', 'Image2(0)', 'Shape1(0)', 'Shape1(8)']) assert.equal(found[name].shown, false, name);
+  assert.equal(await page.title(), '今日の調子は？');
+  assert.equal(await page.$eval('.holder.main .titlebar .caption', (e) => e.textContent), '今日の調子は？');
+  assert.match(await page.$eval('link[rel="icon"]', (e) => e.href), /^data:image\/x-icon;base64,AAABAA/);
+  // The window stands in the middle of the page.
+  const frame = await page.$eval('.holder.main .window', (e) => e.getBoundingClientRect().toJSON());
+  assert.ok(Math.abs(frame.left + frame.width / 2 - 512) <= 1, `centred: ${frame.left}`);
+  assert.deepEqual(errors, []);
+});
+
+test('on a phone the whole window shrinks to fit, keeping its proportions and crisp pixels', async (t) => {
+  const { page } = await openGame(t, { width: 360, height: 740, touch: true });
+  const found = await boxes(page);
+  assert.ok(found.scale < 0.8 && found.scale > 0.7, `scale ${found.scale}`);
+  checkLayout(found, 0.01);
+  const frame = await page.$eval('.holder.main .window', (e) => e.getBoundingClientRect().toJSON());
+  assert.ok(frame.left >= 0 && frame.right <= 360, `inside the screen: ${frame.left}..${frame.right}`);
+  await mark(page);
+  for (const name of ['Image1(0)', 'Shape1(0)']) {
+    const rendering = await page.$eval(control(name), (e) => getComputedStyle(e).imageRendering);
+    assert.equal(rendering, 'pixelated', name);
+  }
+  const touchAction = await page.$eval(control('Command1'), (e) => getComputedStyle(e).touchAction);
+  assert.equal(touchAction, 'manipulation');
+  const selection = await page.$eval(control('Label1'), (e) => getComputedStyle(e).userSelect);
+  assert.equal(selection, 'none');
+});
+
+// Chromium names the fonts that really drew a node's text: Japanese captions must come from a
+// font with their glyphs, not drawn as empty boxes of a Latin font.
+test('Japanese captions render in a Japanese font, in the game\'s sizes and weights', async (t) => {
+  const { page } = await openGame(t);
+  await mark(page);
+  const session = await page.createCDPSession();
+  await session.send('DOM.enable');
+  await session.send('CSS.enable');
+  const { root } = await session.send('DOM.getDocument', { depth: -1 });
+  for (const name of ['Label1', 'Label6', 'Command1']) {
+    const { nodeId } = await session.send('DOM.querySelector', { nodeId: root.nodeId, selector: control(name) });
+    const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId });
+    assert.ok(fonts.length > 0, name);
+    for (const font of fonts) assert.match(font.familyName, /IPA|Gothic|Noto Sans CJK|Source Han/, `${name}: ${font.familyName}`);
+  }
+  const style = await page.$eval(control('Label4'), (e) => {
+    const s = getComputedStyle(e);
+    return { size: s.fontSize, weight: s.fontWeight, italic: s.fontStyle, colour: s.color, back: s.backgroundColor };
+  });
+  assert.deepEqual(style, { size: '24px', weight: '700', italic: 'normal', colour: 'rgb(0, 0, 0)', back: 'rgb(240, 240, 240)' });
+  const start = await page.$eval(control('Command1'), (e) => getComputedStyle(e).fontStyle);
+  assert.equal(start, 'italic');
+});
