@@ -1,4 +1,4 @@
-// The entry point every toolkit on Linux and macOS calls.
+// The entry point of the systems that call main: Linux, macOS and the web page.
 #include "ProgramEntry.h"
 
 int main(int argc, char** argv)
