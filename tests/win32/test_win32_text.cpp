@@ -1,8 +1,10 @@
 // Text as the windows hold it: the how-to-play text read back through the rich edit control as it
-// was set, every caption drawable in its font, and the font found on a system that lacks the game's.
+// was set, every caption drawable in its font, each label showing its caption, and the font found
+// on a system that lacks the game's.
 #include "Fonts.h"
 #include "FontFamilies.h"
 #include "Form2.h"
+#include "GameTestSupport.h"
 #include "RichTextBox.h"
 #include "Win32TestSupport.h"
 
@@ -132,4 +134,17 @@ TEST_CASE("the font is the first of the game's families with Japanese glyphs tha
         CHECK(platform::chooseFontFace(row.installed) == row.chosen);
     }
     CHECK(platform::toWide(platform::japaneseFontFamilies().front()) == L"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
+}
+
+// A win changes the result, the balance and the bet at once; each label's window must hold the new
+// caption, which is what the system draws and what every tool reads.
+TEST_CASE("after a winning spin every label's window shows its caption")
+{
+    wintest::ShownGame shown;
+    Form1& game = shown.game;
+    const std::string balanceBefore = game.Label4.Caption();
+    testing::playStartUpWin(game);
+    REQUIRE(game.Label4.Caption() != balanceBefore);
+    for (const platform::Label* label : {&game.Label1, &game.Label2, &game.Label3, &game.Label4, &game.Label5, &game.Label6})
+        CHECK(wintest::textOf(platform::windowOf(*label)) == label->Caption());
 }
