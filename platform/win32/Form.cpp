@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "Dpi.h"
 #include "FormWindow.h"
+#include "GdiObjects.h"
 #include "Win32Native.h"
 #include "Win32Support.h"
 
@@ -32,10 +33,8 @@ NativeForm::~NativeForm()
     // The window takes its menu bar and every menu below it along.
     if (hwnd)
         DestroyWindow(hwnd);
-    if (bigIcon)
-        DestroyIcon(bigIcon);
-    if (smallIcon)
-        DestroyIcon(smallIcon);
+    gdi::release(bigIcon);
+    gdi::release(smallIcon);
 }
 
 Form::Form(const std::string& caption, int clientWidthTwips, int clientHeightTwips)
@@ -102,6 +101,8 @@ void Form::setFont(const FontSpec& font)
     native_->font = font;
     native_->hasFont = true;
     for (NativeControl* control : native_->controls) {
+        if (!control->hwnd)
+            continue;
         control->font.inherit(font, control->hwnd, native_->dpi);
         if (control->view)
             control->view->fontChanged();

@@ -3,6 +3,7 @@
 #include "Brushes.h"
 #include "ControlWindows.h"
 #include "Fonts.h"
+#include "GdiObjects.h"
 #include "Win32Support.h"
 
 #include <oleacc.h>
@@ -53,14 +54,14 @@ private:
     SIZE captionSize() const
     {
         const std::wstring caption = windowText(control_.hwnd);
-        HDC dc = GetDC(control_.hwnd);
+        const gdi::WindowDc window(control_.hwnd);
+        HDC dc = window.handle();
         HGDIOBJ old = SelectObject(dc, control_.font.handle() ? control_.font.handle() : GetStockObject(DEFAULT_GUI_FONT));
         RECT box{};
         DrawTextW(dc, caption.c_str(), int(caption.size()), &box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_LEFT);
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
         SelectObject(dc, old);
-        ReleaseDC(control_.hwnd, dc);
         return SIZE{box.right - box.left, metrics.tmHeight};
     }
 

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-void drawPixels(HDC dc, const PixelImage& image)
+void drawPixels(HDC dc, const PixelImage& image, LONG left, LONG top)
 {
     if (image.width <= 0 || image.height <= 0)
         return;
@@ -13,15 +13,8 @@ void drawPixels(HDC dc, const PixelImage& image)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(dc, 0, 0, DWORD(image.width), DWORD(image.height), 0, 0, 0, UINT(image.height),
+    SetDIBitsToDevice(dc, left, top, DWORD(image.width), DWORD(image.height), 0, 0, 0, UINT(image.height),
                       image.pixels.data(), &info, DIB_RGB_COLORS);
-}
-
-SIZE clientSize(HWND window)
-{
-    RECT client{};
-    GetClientRect(window, &client);
-    return SIZE{client.right - client.left, client.bottom - client.top};
 }
 
 } // namespace platform

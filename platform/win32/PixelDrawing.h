@@ -7,10 +7,7 @@
 
 namespace platform {
 
-// Draws an opaque 0xFFRRGGBB image with its top left corner at the DC's origin.
-void drawPixels(HDC dc, const PixelImage& image);
-
-// The window's client size in device pixels.
-SIZE clientSize(HWND window);
+// Draws an opaque 0xFFRRGGBB image with its top left corner at the given point of the DC.
+void drawPixels(HDC dc, const PixelImage& image, LONG left, LONG top);
 
 } // namespace platform

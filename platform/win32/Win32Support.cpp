@@ -5,7 +5,6 @@
 namespace platform {
 namespace {
 
-// A system colour value &H800000nn& names the system's colour index nn.
 constexpr Colour SystemColourFlag = 0x80000000;
 constexpr Colour SystemColourIndexMask = 0xFF;
 constexpr Colour RgbMask = 0xFFFFFF;
@@ -33,11 +32,25 @@ std::string toUtf8(std::wstring_view text)
     return narrow;
 }
 
+bool isSystemColour(Colour colour)
+{
+    return (colour & SystemColourFlag) != 0;
+}
+
+int systemColourIndex(Colour colour)
+{
+    return int(colour & SystemColourIndexMask);
+}
+
 COLORREF toColorRef(Colour colour)
 {
-    if (colour & SystemColourFlag)
-        return GetSysColor(int(colour & SystemColourIndexMask));
-    return colour & RgbMask;
+    return isSystemColour(colour) ? GetSysColor(systemColourIndex(colour)) : colour & RgbMask;
+}
+
+std::uint32_t rgbOf(Colour colour)
+{
+    const COLORREF value = toColorRef(colour);
+    return (std::uint32_t(GetRValue(value)) << 16) | (std::uint32_t(GetGValue(value)) << 8) | GetBValue(value);
 }
 
 int devicePixels(int twips, UINT dpi)
@@ -70,6 +83,11 @@ std::wstring windowText(HWND window)
     std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
     return text;
+}
+
+bool keyIsDown(int virtualKey)
+{
+    return GetKeyState(virtualKey) < 0;
 }
 
 } // namespace platform

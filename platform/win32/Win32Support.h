@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,14 @@ namespace platform {
 std::wstring toWide(std::string_view text);
 std::string toUtf8(std::wstring_view text);
 
+// A system colour value &H800000nn& names the system's colour index nn.
+bool isSystemColour(Colour colour);
+int systemColourIndex(Colour colour);
+
 // A colour as the system draws it: a system colour is looked up now.
 COLORREF toColorRef(Colour colour);
+// The same as a pixel's 0xRRGGBB.
+std::uint32_t rgbOf(Colour colour);
 
 // Layout twips on a screen of the given DPI: 15 twips a pixel at 96 DPI.
 int devicePixels(int twips, UINT dpi);
@@ -27,5 +34,8 @@ HINSTANCE programModule();
 std::wstring resourceId(const std::string& fileName);
 
 std::wstring windowText(HWND window);
+
+// Whether the key is held down as the message being handled was sent.
+bool keyIsDown(int virtualKey);
 
 } // namespace platform
