@@ -83,13 +83,29 @@ HRESULT STDMETHODCALLTYPE AccessibleObject::Invoke(DISPID member, REFIID id, LCI
     return answer;
 }
 
+namespace {
+
+// The objects are handed to screen readers through COM, started on this thread when one first asks;
+// started already in another mode, it serves as well.
+bool comStarted()
+{
+    static const bool started = [] {
+        const auto initialize = systemFunction<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+        const HRESULT result = initialize ? initialize(nullptr, COINIT_APARTMENTTHREADED) : E_FAIL;
+        return SUCCEEDED(result) || result == RPC_E_CHANGED_MODE;
+    }();
+    return started;
+}
+
+} // namespace
+
 LRESULT answerObjectRequest(HWND window, WPARAM flags, MakeAccessible make)
 {
     static const auto createStandard =
         systemFunction<decltype(&CreateStdAccessibleObject)>(L"oleacc.dll", "CreateStdAccessibleObject");
     static const auto answerWith = systemFunction<decltype(&LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
     IAccessible* standard = nullptr;
-    if (!createStandard || !answerWith ||
+    if (!comStarted() || !createStandard || !answerWith ||
         FAILED(createStandard(window, OBJID_CLIENT, accessibleId(), reinterpret_cast<void**>(&standard))))
         return 0;
     AccessibleObject* object = make(window, standard);

@@ -20,7 +20,8 @@ void Control::place(const TwipsRect& twips)
         return;
     }
     const RECT pixels = devicePixels(twips, native_->form.dpi);
-    MoveWindow(native_->hwnd, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top, TRUE);
+    MoveWindow(native_->hwnd, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top,
+               IsWindowVisible(native_->hwnd));
 }
 
 // The control's own setting, which it keeps while its form is not shown yet.

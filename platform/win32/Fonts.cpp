@@ -95,7 +95,8 @@ void ControlFont::make(const FontSpec& wanted, HWND window, UINT dpi)
     wanted_ = wanted;
     HFONT old = font_;
     font_ = makeFont(wanted_, dpi);
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    // Redrawn only where it shows: a window is painted whole when it is shown.
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), IsWindowVisible(window));
     gdi::release(old);
 }
 

@@ -16,6 +16,18 @@ struct CaptionCount {
     int count;
 };
 
+// The form's font for every control with a window and no font of its own.
+void giveFormFont(NativeForm& form)
+{
+    for (NativeControl* control : form.controls) {
+        if (!control->hwnd)
+            continue;
+        control->font.inherit(form.font, control->hwnd, form.dpi);
+        if (control->view)
+            control->view->fontChanged();
+    }
+}
+
 BOOL CALLBACK countWindow(HWND window, LPARAM data)
 {
     auto& counting = *reinterpret_cast<CaptionCount*>(data);
@@ -46,7 +58,7 @@ Form::Form(const std::string& caption, int clientWidthTwips, int clientHeightTwi
     native_->closedByUser = [this] { closedByUser(); };
     native_->hwnd = makeFormWindow(*native_);
     native_->dpi = dpiOfWindow(native_->hwnd);
-    fitClientArea(*native_);
+    // Its client area is fitted as it is shown, when the menu bar is there too.
     setBackColor(backColor_);
 }
 
@@ -63,6 +75,8 @@ void Form::showWindow()
     if (IsWindowVisible(form.hwnd) && !IsIconic(form.hwnd) && GetForegroundWindow() == form.hwnd)
         return;
     if (!IsWindowVisible(form.hwnd)) {
+        if (form.hasFont)
+            giveFormFont(form);
         fitClientArea(form);
         if (form.hasScreenPlace)
             moveClientToScreenPlace(form);
@@ -88,7 +102,7 @@ void Form::setBackColor(Colour colour)
     for (NativeControl* control : native_->controls)
         if (control->view)
             control->view->backgroundChanged();
-    RedrawWindow(native_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    repaintWhenShown(native_->hwnd);
 }
 
 void Form::setForeColor(Colour colour)
@@ -96,17 +110,14 @@ void Form::setForeColor(Colour colour)
     native_->foreColour = colour;
 }
 
+// While the window is not shown, the controls take the form's font as it is shown: the layout
+// gives most of them fonts of their own first, and every font made for nothing costs.
 void Form::setFont(const FontSpec& font)
 {
     native_->font = font;
     native_->hasFont = true;
-    for (NativeControl* control : native_->controls) {
-        if (!control->hwnd)
-            continue;
-        control->font.inherit(font, control->hwnd, native_->dpi);
-        if (control->view)
-            control->view->fontChanged();
-    }
+    if (IsWindowVisible(native_->hwnd))
+        giveFormFont(*native_);
 }
 
 void Form::setIcon(const std::string& resourceName)

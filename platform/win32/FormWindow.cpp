@@ -287,7 +287,7 @@ void applyDpi(NativeForm& form, UINT dpi)
     }
     applyIcons(form);
     fitClientArea(form);
-    RedrawWindow(form.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    repaintWhenShown(form.hwnd);
 }
 
 void applyIcons(NativeForm& form)

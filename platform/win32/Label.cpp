@@ -34,7 +34,7 @@ public:
         // Without word wrap while it sizes itself, so that the caption stays on one line.
         const LONG_PTR style = GetWindowLongPtrW(control_.hwnd, GWL_STYLE) & ~LONG_PTR(SS_TYPEMASK);
         SetWindowLongPtrW(control_.hwnd, GWL_STYLE, style | (on ? SS_LEFTNOWORDWRAP : SS_LEFT));
-        InvalidateRect(control_.hwnd, nullptr, TRUE);
+        repaintWhenShown(control_.hwnd);
         fitIfAutoSized();
     }
 
@@ -106,13 +106,13 @@ void Label::setFont(const FontSpec& font)
 void Label::setForeColor(Colour colour)
 {
     viewOf(*this).foreColour = colour;
-    InvalidateRect(native().hwnd, nullptr, TRUE);
+    repaintWhenShown(native().hwnd);
 }
 
 void Label::setBackColor(Colour colour)
 {
     viewOf(*this).background.set(colour);
-    InvalidateRect(native().hwnd, nullptr, TRUE);
+    repaintWhenShown(native().hwnd);
 }
 
 void Label::setAutoSize(bool autoSize)

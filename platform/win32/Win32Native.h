@@ -107,10 +107,7 @@ struct NativeMenuItem {
     std::function<void()> chosen;
 };
 
-struct NativeApplication {
-    bool comStarted = false;
-    ~NativeApplication();
-};
+struct NativeApplication {};
 
 // Null for a control that the form draws.
 inline HWND windowOf(const Control& control)

@@ -85,6 +85,12 @@ std::wstring windowText(HWND window)
     return text;
 }
 
+void repaintWhenShown(HWND window)
+{
+    if (IsWindowVisible(window))
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 bool keyIsDown(int virtualKey)
 {
     return GetKeyState(virtualKey) < 0;

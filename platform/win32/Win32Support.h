@@ -35,6 +35,10 @@ std::wstring resourceId(const std::string& fileName);
 
 std::wstring windowText(HWND window);
 
+// Asks for the window, children and all, to be painted again. A window not on the screen asks
+// nothing: it is painted whole when it is shown, and each request would cost a trip to the system.
+void repaintWhenShown(HWND window);
+
 // Whether the key is held down as the message being handled was sent.
 bool keyIsDown(int virtualKey);
 
