@@ -73,11 +73,18 @@ TEST_CASE("ticks of turning reels leave no GDI object behind, with the lamps lit
         startTurning(game);
         requireFlat([&] { tickEveryReel(game); }, 10);
     }
-    SUBCASE("ticks under lit lamps, each cell drawn with the lamp in front of it")
+    SUBCASE("new pictures under lit lamps, each cell drawn with the lamp in front of it")
     {
+        // The reels stand after a win, so the cells are given their pictures as a tick would.
         testing::playStartUpWin(game);
         REQUIRE(testing::litLamps(game) == "100010001");
-        requireFlat([&] { tickEveryReel(game); }, 10);
+        requireFlat(
+            [&] {
+                for (const char* grid : {"012301230", "123012301", "230123012", "301230123"})
+                    testing::layGrid(game, grid);
+            },
+            10);
+        CHECK(testing::grid(game)[0][0] == 3);
     }
 }
 
