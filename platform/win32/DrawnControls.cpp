@@ -63,19 +63,10 @@ void overlay(PixelImage& canvas, const RECT& area, NativeControl& layer)
         }
 }
 
-// One opaque control that fills the area alone goes on straight from its own image; anything
-// else is put together over the form's background first, so that no pixel shows twice.
-void drawArea(const NativeForm& form, HDC dc, const RECT& area)
+// Everything drawn in the area, put together over the form's background first, so that no
+// pixel shows twice.
+void composeArea(const NativeForm& form, HDC dc, const RECT& area, const std::vector<NativeControl*>& layers)
 {
-    const std::vector<NativeControl*> layers = layersOver(form, area);
-    if (layers.empty())
-        return;
-    NativeControl& bottom = *layers.front();
-    if (layers.size() == 1 && bottom.view->opaque() && EqualRect(&bottom.box, &area)) {
-        if (const PixelImage* image = pixelsOf(bottom))
-            drawPixels(dc, *image, area.left, area.top);
-        return;
-    }
     const int width = int(area.right - area.left);
     const int height = int(area.bottom - area.top);
     PixelImage canvas{width, height,
@@ -84,6 +75,40 @@ void drawArea(const NativeForm& form, HDC dc, const RECT& area)
     for (NativeControl* layer : layers)
         overlay(canvas, area, *layer);
     drawPixels(dc, canvas, area.left, area.top);
+}
+
+// An opaque control that fills the area goes on straight from its own image, row band by row
+// band: only a band that a control in front of it reaches is put together first (a cell shares
+// a row with the next, a lit lamp lies on a cell).
+void drawArea(const NativeForm& form, HDC dc, const RECT& area)
+{
+    const std::vector<NativeControl*> layers = layersOver(form, area);
+    if (layers.empty())
+        return;
+    NativeControl& bottom = *layers.front();
+    const PixelImage* image = pixelsOf(bottom);
+    if (!image || !bottom.view->opaque() || !EqualRect(&bottom.box, &area)) {
+        composeArea(form, dc, area, layers);
+        return;
+    }
+    std::vector<LONG> cuts{area.top, area.bottom};
+    for (std::size_t i = 1; i < layers.size(); ++i) {
+        cuts.push_back(std::clamp(layers[i]->box.top, area.top, area.bottom));
+        cuts.push_back(std::clamp(layers[i]->box.bottom, area.top, area.bottom));
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const RECT band{area.left, cuts[i], area.right, cuts[i + 1]};
+        const bool reached = std::any_of(layers.begin() + 1, layers.end(), [&](const NativeControl* front) {
+            RECT shared;
+            return IntersectRect(&shared, &front->box, &band) != FALSE;
+        });
+        if (reached)
+            composeArea(form, dc, band, layersOver(form, band));
+        else
+            drawRows(dc, *image, int(band.top - area.top), int(band.bottom - band.top), band.left, band.top);
+    }
 }
 
 // A hidden window is painted whole when it is shown; until then nothing need be marked.
