@@ -1,15 +1,23 @@
-// What screen readers hear of a control: the system's own accessible object, with the name,
-// description and role that the layer set put over it.
+// What screen readers hear of a form and its controls. A control window's object is the system's
+// own with the name, description and role the layer set put over it; the form's client object has
+// the controls the form draws as children of its own beside its child windows.
 #pragma once
 
 #include "Win32Native.h"
 
 namespace platform {
 
-// Answers WM_GETOBJECT for the control's client area; 0 leaves it to the system.
+// Answer WM_GETOBJECT for the client area of a control's window and of a form's; 0 leaves it to
+// the system.
 LRESULT answerAccessibilityRequest(const NativeControl& control, WPARAM flags);
+LRESULT answerFormAccessibilityRequest(HWND form, WPARAM flags);
 
-// Tells listening screen readers that the control's name has changed.
-void announceNameChange(HWND window);
+// A drawn control's child id in its form's client object, as screen readers are told it; the
+// form's child windows follow the drawn controls. CHILDID_SELF for a control with a window.
+LONG accessibleChildId(const NativeControl& control);
+
+// Tells listening screen readers that something about the control has changed.
+void announce(DWORD event, const NativeControl& control);
+void announceNameChange(const NativeControl& control);
 
 } // namespace platform

@@ -6,7 +6,6 @@
 #include "Win32Native.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 namespace platform {
 namespace {
@@ -19,19 +18,12 @@ BOOL CALLBACK hideWindow(HWND window, LPARAM)
 
 } // namespace
 
-NativeApplication::~NativeApplication()
-{
-    if (comStarted)
-        CoUninitialize();
-}
-
-// COM for the accessibility objects; common controls 6 for the buttons'
-// visual styles, as the manifest asks for them.
+// Common controls 6 for the buttons' visual styles, as the manifest asks for them. COM is started
+// only when a screen reader first asks for an accessible object: most runs never need it.
 Application::Application(int&, char**) : native_(std::make_unique<NativeApplication>())
 {
     applyProcessSettings();
-    native_->comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 }
 

@@ -1,5 +1,6 @@
 #include "Brushes.h"
 
+#include "GdiObjects.h"
 #include "Win32Support.h"
 
 namespace platform {
@@ -9,7 +10,7 @@ void ColourBrush::set(Colour colour)
     release();
     colour_ = colour;
     owned_ = !isSystemColour(colour);
-    brush_ = owned_ ? CreateSolidBrush(toColorRef(colour)) : nullptr;
+    brush_ = owned_ ? gdi::solidBrush(toColorRef(colour)) : nullptr;
 }
 
 HBRUSH ColourBrush::handle() const
@@ -19,8 +20,8 @@ HBRUSH ColourBrush::handle() const
 
 void ColourBrush::release()
 {
-    if (owned_ && brush_)
-        DeleteObject(brush_);
+    if (owned_)
+        gdi::release(brush_);
     brush_ = nullptr;
     owned_ = false;
 }

@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include "Accessible.h"
+#include "DrawnControls.h"
 #include "Win32Native.h"
 #include "Win32Support.h"
 
@@ -14,13 +15,20 @@ void Control::place(const TwipsRect& twips)
 {
     native_->place = twips;
     native_->placed = true;
+    if (!native_->hwnd) {
+        placeDrawn(*native_, true);
+        return;
+    }
     const RECT pixels = devicePixels(twips, native_->form.dpi);
-    MoveWindow(native_->hwnd, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top, TRUE);
+    MoveWindow(native_->hwnd, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top,
+               IsWindowVisible(native_->hwnd));
 }
 
 // The control's own setting, which it keeps while its form is not shown yet.
 bool Control::Visible() const
 {
+    if (!native_->hwnd)
+        return native_->shown;
     return (GetWindowLongPtrW(native_->hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
@@ -29,12 +37,18 @@ void Control::setVisible(bool visible)
 {
     if (Visible() == visible)
         return;
-    ShowWindow(native_->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+    if (!native_->hwnd)
+        showDrawn(*native_, visible);
+    else
+        ShowWindow(native_->hwnd, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void Control::bringToFront()
 {
-    SetWindowPos(native_->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (!native_->hwnd)
+        bringDrawnToFront(*native_);
+    else
+        SetWindowPos(native_->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Control::setAccessibleName(const std::string& name)
@@ -43,7 +57,7 @@ void Control::setAccessibleName(const std::string& name)
     if (native_->accessibleName == text)
         return;
     native_->accessibleName = std::move(text);
-    announceNameChange(native_->hwnd);
+    announceNameChange(*native_);
 }
 
 void Control::setAccessibleDescription(const std::string& description)

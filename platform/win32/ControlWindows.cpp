@@ -1,6 +1,7 @@
 #include "ControlWindows.h"
 
 #include "Accessible.h"
+#include "DrawnControls.h"
 #include "Focus.h"
 #include "Win32Support.h"
 
@@ -21,11 +22,6 @@ std::unordered_map<HWND, NativeControl*>& controlsByWindow()
 {
     static std::unordered_map<HWND, NativeControl*> controls;
     return controls;
-}
-
-bool keyIsDown(int key)
-{
-    return GetKeyState(key) < 0;
 }
 
 bool pressedAlone(LPARAM flags)
@@ -54,22 +50,6 @@ bool handleKey(NativeControl& control, UINT message, WPARAM key, LPARAM flags)
     return false;
 }
 
-// The name, given as the window's text from memory: the cells change their names on every tick,
-// and storing each as window text would cost a trip to the system every time.
-LRESULT answerTextRequest(const NativeControl& control, UINT message, WPARAM capacity, LPARAM buffer)
-{
-    const std::wstring& name = control.accessibleName;
-    if (message == WM_GETTEXTLENGTH)
-        return LRESULT(name.size());
-    auto* text = reinterpret_cast<wchar_t*>(buffer);
-    if (!text || capacity == 0)
-        return 0;
-    const std::size_t copied = std::min<std::size_t>(name.size(), std::size_t(capacity) - 1);
-    std::copy_n(name.data(), copied, text);
-    text[copied] = L'\0';
-    return LRESULT(copied);
-}
-
 // Every control's window runs through here before its own class's procedure.
 LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -81,11 +61,6 @@ LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_GETOBJECT:
         if (DWORD(lParam) == DWORD(OBJID_CLIENT))
             return answerAccessibilityRequest(control, wParam);
-        break;
-    case WM_GETTEXT:
-    case WM_GETTEXTLENGTH:
-        if (control.textIsName)
-            return answerTextRequest(control, message, wParam, lParam);
         break;
     case WM_KEYDOWN:
     case WM_CHAR:
@@ -112,21 +87,6 @@ NativeControl* controlOf(HWND window)
     return found == controlsByWindow().end() ? nullptr : found->second;
 }
 
-const wchar_t* registerControlClass(const wchar_t* name, WNDPROC procedure, UINT style)
-{
-    WNDCLASSEXW windowClass{};
-    if (!GetClassInfoExW(programModule(), name, &windowClass)) {
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.style = style;
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = programModule();
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = name;
-        RegisterClassExW(&windowClass);
-    }
-    return name;
-}
-
 NativeControl::NativeControl(NativeForm& owner, HWND window) : form(owner), hwnd(window)
 {
     controlsByWindow()[hwnd] = this;
@@ -139,6 +99,10 @@ NativeControl::~NativeControl()
 {
     forgetControl(form, *this);
     form.controls.erase(std::remove(form.controls.begin(), form.controls.end(), this), form.controls.end());
+    if (!hwnd) {
+        forgetDrawn(*this);
+        return;
+    }
     // Destroyed while still known, so that the class's own procedure sees its last messages.
     DestroyWindow(hwnd);
     controlsByWindow().erase(hwnd);

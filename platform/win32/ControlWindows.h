@@ -11,7 +11,4 @@ HWND makeChildWindow(NativeForm& form, const wchar_t* className, DWORD style, DW
 // The control behind a child window of a form; null for any other window.
 NativeControl* controlOf(HWND window);
 
-// Registers one of the backend's own window classes once; returns its name.
-const wchar_t* registerControlClass(const wchar_t* name, WNDPROC procedure, UINT style = 0);
-
 } // namespace platform

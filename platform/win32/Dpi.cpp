@@ -1,6 +1,10 @@
 #include "Dpi.h"
 
+#include "GdiObjects.h"
 #include "SystemLibraries.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -14,9 +18,8 @@ constexpr int EffectiveDpi = 0;
 
 UINT systemDpi()
 {
-    HDC screen = GetDC(nullptr);
-    const UINT dpi = UINT(GetDeviceCaps(screen, LOGPIXELSY));
-    ReleaseDC(nullptr, screen);
+    const gdi::WindowDc screen(nullptr);
+    const UINT dpi = UINT(GetDeviceCaps(screen.handle(), LOGPIXELSY));
     return dpi ? dpi : USER_DEFAULT_SCREEN_DPI;
 }
 
@@ -56,6 +59,11 @@ int systemMetric(int index, UINT dpi)
 {
     static const auto metricForDpi = systemFunction<MetricForDpiFunction>(L"user32.dll", "GetSystemMetricsForDpi");
     return metricForDpi ? metricForDpi(index, dpi) : GetSystemMetrics(index);
+}
+
+int lineWidthAt(UINT dpi)
+{
+    return std::max(1, int(std::lround(double(dpi) / USER_DEFAULT_SCREEN_DPI)));
 }
 
 } // namespace platform

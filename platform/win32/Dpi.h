@@ -16,4 +16,7 @@ RECT windowRectForClient(const RECT& client, DWORD style, DWORD exStyle, bool ha
 
 int systemMetric(int index, UINT dpi);
 
+// A line one pixel wide at 96 DPI is as many whole pixels at this DPI, and never thinner than one.
+int lineWidthAt(UINT dpi);
+
 } // namespace platform

@@ -7,7 +7,7 @@ namespace {
 
 bool canTakeFocus(const NativeControl& control)
 {
-    return IsWindowEnabled(control.hwnd) && (GetWindowLongPtrW(control.hwnd, GWL_STYLE) & WS_VISIBLE);
+    return control.hwnd && IsWindowEnabled(control.hwnd) && (GetWindowLongPtrW(control.hwnd, GWL_STYLE) & WS_VISIBLE);
 }
 
 // The next control after `from` in the tab order, round and round, that can take the focus; `from`

@@ -1,6 +1,7 @@
 #include "Fonts.h"
 
 #include "FontFamilies.h"
+#include "GdiObjects.h"
 #include "Win32Support.h"
 
 #include <cmath>
@@ -25,9 +26,8 @@ std::set<std::wstring> installedJapaneseFamilies()
     std::set<std::wstring> found;
     LOGFONTW wanted{};
     wanted.lfCharSet = SHIFTJIS_CHARSET;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &wanted, collectFamily, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
+    const gdi::WindowDc screen(nullptr);
+    EnumFontFamiliesExW(screen.handle(), &wanted, collectFamily, reinterpret_cast<LPARAM>(&found), 0);
     return found;
 }
 
@@ -56,7 +56,7 @@ HFONT makeFont(const FontSpec& wanted, UINT dpi)
     font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
     const std::wstring& face = japaneseFontFace();
     face.copy(font.lfFaceName, LF_FACESIZE - 1);
-    return CreateFontIndirectW(&font);
+    return gdi::font(font);
 }
 
 } // namespace
@@ -75,8 +75,7 @@ int fontPixelHeight(double points, UINT dpi)
 
 ControlFont::~ControlFont()
 {
-    if (font_)
-        DeleteObject(font_);
+    gdi::release(font_);
 }
 
 void ControlFont::set(const FontSpec& wanted, HWND window, UINT dpi)
@@ -96,9 +95,9 @@ void ControlFont::make(const FontSpec& wanted, HWND window, UINT dpi)
     wanted_ = wanted;
     HFONT old = font_;
     font_ = makeFont(wanted_, dpi);
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-    if (old)
-        DeleteObject(old);
+    // Redrawn only where it shows: a window is painted whole when it is shown.
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), IsWindowVisible(window));
+    gdi::release(old);
 }
 
 void ControlFont::remake(HWND window, UINT dpi)

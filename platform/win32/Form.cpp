@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "Dpi.h"
 #include "FormWindow.h"
+#include "GdiObjects.h"
 #include "Win32Native.h"
 #include "Win32Support.h"
 
@@ -14,6 +15,18 @@ struct CaptionCount {
     DWORD process;
     int count;
 };
+
+// The form's font for every control with a window and no font of its own.
+void giveFormFont(NativeForm& form)
+{
+    for (NativeControl* control : form.controls) {
+        if (!control->hwnd)
+            continue;
+        control->font.inherit(form.font, control->hwnd, form.dpi);
+        if (control->view)
+            control->view->fontChanged();
+    }
+}
 
 BOOL CALLBACK countWindow(HWND window, LPARAM data)
 {
@@ -32,10 +45,8 @@ NativeForm::~NativeForm()
     // The window takes its menu bar and every menu below it along.
     if (hwnd)
         DestroyWindow(hwnd);
-    if (bigIcon)
-        DestroyIcon(bigIcon);
-    if (smallIcon)
-        DestroyIcon(smallIcon);
+    gdi::release(bigIcon);
+    gdi::release(smallIcon);
 }
 
 Form::Form(const std::string& caption, int clientWidthTwips, int clientHeightTwips)
@@ -47,7 +58,7 @@ Form::Form(const std::string& caption, int clientWidthTwips, int clientHeightTwi
     native_->closedByUser = [this] { closedByUser(); };
     native_->hwnd = makeFormWindow(*native_);
     native_->dpi = dpiOfWindow(native_->hwnd);
-    fitClientArea(*native_);
+    // Its client area is fitted as it is shown, when the menu bar is there too.
     setBackColor(backColor_);
 }
 
@@ -65,6 +76,8 @@ void Form::showWindow()
     if (!reopened && IsWindowVisible(form.hwnd) && !IsIconic(form.hwnd) && GetForegroundWindow() == form.hwnd)
         return;
     if (!IsWindowVisible(form.hwnd) || reopened) {
+        if (form.hasFont)
+            giveFormFont(form);
         fitClientArea(form);
         if (form.hasScreenPlace)
             moveClientToScreenPlace(form);
@@ -90,21 +103,20 @@ void Form::setBackColor(Colour colour)
     for (NativeControl* control : native_->controls)
         if (control->view)
             control->view->backgroundChanged();
-    RedrawWindow(native_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    repaintWhenShown(native_->hwnd);
 }
 
 // The form draws no text of its own; every control carries its own colours.
 void Form::setForeColor(Colour) {}
 
+// While the window is not shown, the controls take the form's font as it is shown: the layout
+// gives most of them fonts of their own first, and every font made for nothing costs.
 void Form::setFont(const FontSpec& font)
 {
     native_->font = font;
     native_->hasFont = true;
-    for (NativeControl* control : native_->controls) {
-        control->font.inherit(font, control->hwnd, native_->dpi);
-        if (control->view)
-            control->view->fontChanged();
-    }
+    if (IsWindowVisible(native_->hwnd))
+        giveFormFont(*native_);
 }
 
 void Form::setIcon(const std::string& resourceName)

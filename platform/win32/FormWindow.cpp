@@ -1,8 +1,11 @@
 #include "FormWindow.h"
 
+#include "Accessible.h"
 #include "ControlWindows.h"
 #include "Dpi.h"
+#include "DrawnControls.h"
 #include "Focus.h"
+#include "GdiObjects.h"
 #include "HighContrast.h"
 #include "MenuCommands.h"
 #include "MessageLoop.h"
@@ -24,11 +27,6 @@ NativeForm* formOf(HWND window)
     return reinterpret_cast<NativeForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-bool shiftIsDown()
-{
-    return GetKeyState(VK_SHIFT) < 0;
-}
-
 // The system runs its own loop while a menu is open or the window is dragged; the clocks go on.
 std::unique_ptr<ModalBeat>& systemLoopBeat()
 {
@@ -36,11 +34,21 @@ std::unique_ptr<ModalBeat>& systemLoopBeat()
     return beat;
 }
 
-void eraseBackground(const NativeForm& form, HDC dc)
+void paint(const NativeForm& form)
+{
+    PAINTSTRUCT painting;
+    HDC dc = BeginPaint(form.hwnd, &painting);
+    paintDrawn(form, dc, painting.rcPaint);
+    EndPaint(form.hwnd, &painting);
+}
+
+// The form's own painting, its child windows left out, as WM_PRINTCLIENT asks for it.
+void print(const NativeForm& form, HDC dc)
 {
     RECT client;
     GetClientRect(form.hwnd, &client);
     FillRect(dc, &client, form.background.handle());
+    paintDrawn(form, dc, client);
 }
 
 void notifyControl(HWND child, WORD code)
@@ -92,8 +100,19 @@ LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM 
     HWND window = form.hwnd;
     switch (message) {
     case WM_ERASEBKGND:
-        eraseBackground(form, reinterpret_cast<HDC>(wParam));
+        eraseAroundDrawn(form, reinterpret_cast<HDC>(wParam));
         return 1;
+    case WM_PAINT:
+        paint(form);
+        return 0;
+    case WM_PRINTCLIENT:
+        print(form, reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_GETOBJECT:
+        if (DWORD(lParam) == DWORD(OBJID_CLIENT))
+            if (LRESULT object = answerFormAccessibilityRequest(window, wParam))
+                return object;
+        break;
     case WM_CTLCOLORSTATIC:
         if (LRESULT brush = labelColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
             return brush;
@@ -124,7 +143,7 @@ LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM 
         return 0;
     case WM_KEYDOWN:
         if (wParam == VK_TAB) {
-            moveFocusOnwards(form, nullptr, !shiftIsDown());
+            moveFocusOnwards(form, nullptr, !keyIsDown(VK_SHIFT));
             return 0;
         }
         break;
@@ -144,7 +163,8 @@ LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM 
         break;
     case WM_SYSCOLORCHANGE:
         for (NativeControl* control : form.controls)
-            SendMessageW(control->hwnd, WM_SYSCOLORCHANGE, wParam, lParam);
+            if (control->hwnd)
+                SendMessageW(control->hwnd, WM_SYSCOLORCHANGE, wParam, lParam);
         followSystemColours(form);
         break;
     case WM_SETTINGCHANGE:
@@ -171,19 +191,11 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     return handleFormMessage(*form, message, wParam, lParam);
 }
 
+// A device context of its own: the cells are drawn through it on every tick, and a shared one
+// would be made ready again each time.
 const wchar_t* formClass()
 {
-    static const wchar_t* const name = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = formProcedure;
-        windowClass.hInstance = programModule();
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = FormClass;
-        RegisterClassExW(&windowClass);
-        return FormClass;
-    }();
-    return name;
+    return registerWindowClass(FormClass, formProcedure, CS_OWNDC);
 }
 
 void resizeBy(HWND window, int dx, int dy)
@@ -195,6 +207,14 @@ void resizeBy(HWND window, int dx, int dy)
 }
 
 } // namespace
+
+NativeForm* formOfWindow(HWND window)
+{
+    if (!IsWindow(window) || GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(formProcedure))
+        return nullptr;
+    NativeForm* form = formOf(window);
+    return form && form->hwnd == window ? form : nullptr;
+}
 
 HWND makeFormWindow(NativeForm& form)
 {
@@ -267,6 +287,10 @@ void applyDpi(NativeForm& form, UINT dpi)
 {
     form.dpi = dpi;
     for (NativeControl* control : form.controls) {
+        if (!control->hwnd) {
+            placeDrawn(*control, false);
+            continue;
+        }
         control->font.remake(control->hwnd, dpi);
         if (control->placed) {
             const RECT pixels = devicePixels(control->place, dpi);
@@ -277,7 +301,7 @@ void applyDpi(NativeForm& form, UINT dpi)
             control->view->dpiChanged();
     }
     applyIcons(form);
-    RedrawWindow(form.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    repaintWhenShown(form.hwnd);
 }
 
 void applyIcons(NativeForm& form)
@@ -286,18 +310,14 @@ void applyIcons(NativeForm& form)
         return;
     const std::wstring id = resourceId(form.iconName);
     auto load = [&](int widthMetric, int heightMetric) {
-        return static_cast<HICON>(LoadImageW(programModule(), id.c_str(), IMAGE_ICON,
-                                             systemMetric(widthMetric, form.dpi), systemMetric(heightMetric, form.dpi),
-                                             LR_DEFAULTCOLOR));
+        return gdi::icon(id.c_str(), systemMetric(widthMetric, form.dpi), systemMetric(heightMetric, form.dpi));
     };
     HICON big = load(SM_CXICON, SM_CYICON);
     HICON smallIcon = load(SM_CXSMICON, SM_CYSMICON);
     SendMessageW(form.hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
     SendMessageW(form.hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
-    if (form.bigIcon)
-        DestroyIcon(form.bigIcon);
-    if (form.smallIcon)
-        DestroyIcon(form.smallIcon);
+    gdi::release(form.bigIcon);
+    gdi::release(form.smallIcon);
     form.bigIcon = big;
     form.smallIcon = smallIcon;
 }

@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// The form whose window this is now; null for any other window, and for one made anew since.
+NativeForm* formOfWindow(HWND window);
+
 // A hidden window at the system's default place.
 HWND makeFormWindow(NativeForm& form);
 

@@ -2,48 +2,46 @@
 
 #include "Accessible.h"
 #include "CellPainting.h"
-#include "ControlWindows.h"
+#include "Dpi.h"
+#include "DrawnControls.h"
 #include "Picture.h"
-#include "PixelDrawing.h"
 #include "Win32Support.h"
 
 #include <oleacc.h>
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace platform {
 namespace {
 
-constexpr const wchar_t* PictureClass = L"RotamoPicture";
-
-// Paints the cell from an opaque image: the picture stretched nearest-neighbour over the form's
-// background inside the frame, at the window's size in device pixels so that it stays crisp at
-// any DPI. A reel shows the four pictures in turn, so the cell keeps each image it has made for
-// its present size, background and frame, and makes them again only when one of those changes.
+// A cell, drawn by its form: the picture stretched nearest-neighbour over the form's background
+// inside the frame, at the box's size in device pixels so that it stays crisp at any DPI. A reel
+// shows the four pictures in turn, so the cell keeps each image it has made for its present
+// size, background and frame, and makes them again only when one of those changes.
 class PictureView : public ControlView {
 public:
     explicit PictureView(NativeControl& control) : control_(control) {}
 
-    void paint(HDC dc) { drawPixels(dc, composed()); }
-
-    // A new picture is drawn at once through the window's own device context, rather than left to
-    // a WM_PAINT of its own: a turning reel changes three cells on every tick, and each paint
-    // message costs trips to the system. A window not on screen paints when it is shown.
-    void showNewPicture()
+    const PixelImage* pixels() override
     {
-        if (!IsWindowVisible(control_.hwnd) || IsIconic(GetAncestor(control_.hwnd, GA_ROOT))) {
-            InvalidateRect(control_.hwnd, nullptr, FALSE);
-            return;
+        const int width = int(control_.box.right - control_.box.left);
+        const int height = int(control_.box.bottom - control_.box.top);
+        const std::uint32_t background = rgbOf(control_.form.background.colour());
+        const int frame = framed ? lineWidthAt(control_.form.dpi) : 0;
+        if (width != width_ || height != height_ || background != background_ || frame != frame_) {
+            made_.clear();
+            width_ = width;
+            height_ = height;
+            background_ = background;
+            frame_ = frame;
         }
-        HDC dc = GetDC(control_.hwnd);
-        paint(dc);
-        ReleaseDC(control_.hwnd, dc);
+        const std::uint32_t handle = picture ? picture->Handle() : 0;
+        for (const Made& made : made_)
+            if (made.handle == handle)
+                return &made.image;
+        made_.push_back({handle, composeCell(picture ? &picture->pixels() : nullptr, background, width, height, frame)});
+        return &made_.back().image;
     }
-
-    void backgroundChanged() override { InvalidateRect(control_.hwnd, nullptr, FALSE); }
-    void dpiChanged() override { InvalidateRect(control_.hwnd, nullptr, FALSE); }
 
     // The cell's name: "<prefix><what the picture shows>", for the picture shown now.
     void rename()
@@ -54,7 +52,7 @@ public:
         if (name == control_.accessibleName)
             return;
         control_.accessibleName = name;
-        announceNameChange(control_.hwnd);
+        announceNameChange(control_);
     }
 
     const Picture* picture = nullptr;
@@ -68,65 +66,13 @@ private:
         PixelImage image;
     };
 
-    const PixelImage& composed()
-    {
-        const SIZE size = clientSize(control_.hwnd);
-        const COLORREF background = toColorRef(control_.form.background.colour());
-        const int frame = framed ? std::max(1, int(std::lround(double(control_.form.dpi) / USER_DEFAULT_SCREEN_DPI))) : 0;
-        if (size.cx != size_.cx || size.cy != size_.cy || background != background_ || frame != frame_) {
-            made_.clear();
-            size_ = size;
-            background_ = background;
-            frame_ = frame;
-        }
-        const std::uint32_t handle = picture ? picture->Handle() : 0;
-        for (const Made& made : made_)
-            if (made.handle == handle)
-                return made.image;
-        made_.push_back({handle, composeCell(picture ? &picture->pixels() : nullptr, rgbOf(background),
-                                              int(size.cx), int(size.cy), frame)});
-        return made_.back().image;
-    }
-
-    static std::uint32_t rgbOf(COLORREF colour)
-    {
-        return (std::uint32_t(GetRValue(colour)) << 16) | (std::uint32_t(GetGValue(colour)) << 8) | GetBValue(colour);
-    }
-
     NativeControl& control_;
     std::vector<Made> made_;
-    SIZE size_{};
-    COLORREF background_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    std::uint32_t background_ = 0;
     int frame_ = -1;
 };
-
-PictureView* viewOfWindow(HWND window)
-{
-    NativeControl* control = controlOf(window);
-    return control ? static_cast<PictureView*>(control->view.get()) : nullptr;
-}
-
-LRESULT CALLBACK pictureProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_ERASEBKGND:
-        return 1;  // the picture covers every pixel
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        if (PictureView* view = viewOfWindow(window))
-            view->paint(dc);
-        EndPaint(window, &paint);
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        if (PictureView* view = viewOfWindow(window))
-            view->paint(reinterpret_cast<HDC>(wParam));
-        return 0;
-    default:
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-}
 
 PictureView& viewOf(const Control& control)
 {
@@ -135,10 +81,7 @@ PictureView& viewOf(const Control& control)
 
 std::unique_ptr<NativeControl> makePicture(Form& form)
 {
-    NativeForm& owner = form.native();
-    const wchar_t* className = registerControlClass(PictureClass, pictureProcedure, CS_OWNDC);
-    auto native = std::make_unique<NativeControl>(owner, makeChildWindow(owner, className, 0));
-    native->textIsName = true;
+    auto native = std::make_unique<NativeControl>(form.native());
     native->accessibleRole = ROLE_SYSTEM_GRAPHIC;
     return native;
 }
@@ -158,7 +101,7 @@ void Image::setPicture(const Picture* picture)
         return;
     picture_ = picture;
     viewOf(*this).picture = picture;
-    viewOf(*this).showNewPicture();
+    drawNow(native());
     viewOf(*this).rename();
 }
 
@@ -171,7 +114,7 @@ void Image::loadPicture(const std::string& resourceName, const std::string& desc
 void Image::setFramed(bool framed)
 {
     viewOf(*this).framed = framed;
-    InvalidateRect(native().hwnd, nullptr, FALSE);
+    repaintDrawn(native());
 }
 
 void Image::setAccessiblePrefix(const std::string& prefix)

@@ -3,6 +3,7 @@
 #include "Brushes.h"
 #include "ControlWindows.h"
 #include "Fonts.h"
+#include "GdiObjects.h"
 #include "HighContrast.h"
 #include "Win32Support.h"
 
@@ -34,7 +35,7 @@ public:
         // Without word wrap while it sizes itself, so that the caption stays on one line.
         const LONG_PTR style = GetWindowLongPtrW(control_.hwnd, GWL_STYLE) & ~LONG_PTR(SS_TYPEMASK);
         SetWindowLongPtrW(control_.hwnd, GWL_STYLE, style | (on ? SS_LEFTNOWORDWRAP : SS_LEFT));
-        InvalidateRect(control_.hwnd, nullptr, TRUE);
+        repaintWhenShown(control_.hwnd);
         fitIfAutoSized();
     }
 
@@ -54,14 +55,14 @@ private:
     SIZE captionSize() const
     {
         const std::wstring caption = windowText(control_.hwnd);
-        HDC dc = GetDC(control_.hwnd);
+        const gdi::WindowDc window(control_.hwnd);
+        HDC dc = window.handle();
         HGDIOBJ old = SelectObject(dc, control_.font.handle() ? control_.font.handle() : GetStockObject(DEFAULT_GUI_FONT));
         RECT box{};
         DrawTextW(dc, caption.c_str(), int(caption.size()), &box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_LEFT);
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
         SelectObject(dc, old);
-        ReleaseDC(control_.hwnd, dc);
         return SIZE{box.right - box.left, metrics.tmHeight};
     }
 
@@ -106,13 +107,13 @@ void Label::setFont(const FontSpec& font)
 void Label::setForeColor(Colour colour)
 {
     viewOf(*this).foreColour = colour;
-    InvalidateRect(native().hwnd, nullptr, TRUE);
+    repaintWhenShown(native().hwnd);
 }
 
 void Label::setBackColor(Colour colour)
 {
     viewOf(*this).background.set(colour);
-    InvalidateRect(native().hwnd, nullptr, TRUE);
+    repaintWhenShown(native().hwnd);
 }
 
 void Label::setAutoSize(bool autoSize)

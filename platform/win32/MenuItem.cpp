@@ -49,9 +49,12 @@ MenuItem::MenuItem(Form& form, const std::string& caption) : native_(std::make_u
     native_->submenu = CreatePopupMenu();
     AppendMenuW(native_->owner, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(native_->submenu),
                 toWide(caption).c_str());
-    DrawMenuBar(owner.hwnd);
-    // The bar may have grown a line; the client area keeps its size.
-    fitClientArea(owner);
+    // The bar may have grown a line; the client area keeps its size. A window not shown yet is
+    // fitted as it is shown, and each fitting before that would cost a trip to the system.
+    if (IsWindowVisible(owner.hwnd)) {
+        DrawMenuBar(owner.hwnd);
+        fitClientArea(owner);
+    }
 }
 
 MenuItem::MenuItem(MenuItem& parent, const std::string& caption, Kind kind) : native_(std::make_unique<NativeMenuItem>())

@@ -1,7 +1,6 @@
 #include "MessageLoop.h"
 
 #include "ClockScheduler.h"
-#include "ControlWindows.h"
 #include "Win32Support.h"
 
 #include <windows.h>
@@ -62,7 +61,7 @@ LRESULT CALLBACK beatProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 HWND beatWindow()
 {
-    static const HWND window = CreateWindowExW(0, registerControlClass(BeatClass, beatProcedure), L"", 0, 0, 0, 0, 0,
+    static const HWND window = CreateWindowExW(0, registerWindowClass(BeatClass, beatProcedure), L"", 0, 0, 0, 0, 0,
                                                HWND_MESSAGE, nullptr, programModule(), nullptr);
     return window;
 }

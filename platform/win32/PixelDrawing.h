@@ -7,10 +7,10 @@
 
 namespace platform {
 
-// Draws an opaque 0xFFRRGGBB image with its top left corner at the DC's origin.
-void drawPixels(HDC dc, const PixelImage& image);
+// Draws an opaque 0xFFRRGGBB image with its top left corner at the given point of the DC.
+void drawPixels(HDC dc, const PixelImage& image, LONG left, LONG top);
 
-// The window's client size in device pixels.
-SIZE clientSize(HWND window);
+// Only the given rows of the image, with the first of them at the given point.
+void drawRows(HDC dc, const PixelImage& image, int firstRow, int rowCount, LONG left, LONG top);
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "Form.h"
 #include "MenuItem.h"
+#include "Picture.h"
 #include "Units.h"
 
 #include <windows.h>
@@ -34,19 +35,29 @@ public:
     virtual HBRUSH colours(HDC) { return nullptr; }
     // The form's background colour has changed.
     virtual void backgroundChanged() {}
-    // Buttons: Enter presses the focused one.
+    // Buttons: Enter presses the focused button.
     virtual bool takesEnter() const { return false; }
     virtual void enterPressed() {}
+    // Controls the form draws: the pixels of the control's box as it looks now, 0xAARRGGBB, where
+    // a pixel of alpha below 0x80 is not the control's own and shows what lies below.
+    virtual const PixelImage* pixels() { return nullptr; }
+    // Every pixel of the box is the control's own.
+    virtual bool opaque() const { return true; }
 };
 
+// A control on a form: a child window of the form's window, or one that the form draws itself in
+// its own paint (hwnd null), as images and shapes are. A window each would cost the system far
+// more, in placements, regions and messages, than the form painting them.
 struct NativeControl {
     NativeControl(NativeForm& owner, HWND window);
+    // Drawn by the form, shown, in front of the form's other drawn controls.
+    explicit NativeControl(NativeForm& owner);
     ~NativeControl();
     NativeControl(const NativeControl&) = delete;
     NativeControl& operator=(const NativeControl&) = delete;
 
     NativeForm& form;
-    HWND hwnd;
+    HWND hwnd = nullptr;                 // null: drawn by the form
     WNDPROC baseProcedure = nullptr;     // the window class's own procedure, below the backend's
     std::unique_ptr<ControlView> view;
     ControlFont font;
@@ -55,7 +66,9 @@ struct NativeControl {
     std::wstring accessibleName;         // empty: the system's own name, the caption
     std::wstring accessibleDescription;
     LONG accessibleRole = 0;             // 0: the system's own role
-    bool textIsName = false;             // the backend's own windows answer their name as window text
+    // Drawn controls only: what a window would keep for them.
+    bool shown = true;
+    RECT box{};                          // in device pixels of the form's client area
 };
 
 struct NativeForm {
@@ -76,6 +89,8 @@ struct NativeForm {
     FontSpec font{};                     // the controls' font until they are given their own
     bool hasFont = false;
     std::vector<NativeControl*> controls;
+    std::vector<NativeControl*> drawn;      // the drawn controls in the order made
+    std::vector<NativeControl*> drawOrder;  // the same from the back to the front
     std::vector<NativeControl*> tabOrder;
     HWND focusToRestore = nullptr;       // the control that gets the focus when the form is activated
     std::function<void()> closedByUser;
@@ -91,11 +106,9 @@ struct NativeMenuItem {
     std::function<void()> chosen;
 };
 
-struct NativeApplication {
-    bool comStarted = false;
-    ~NativeApplication();
-};
+struct NativeApplication {};
 
+// Null for a control that the form draws.
 inline HWND windowOf(const Control& control)
 {
     return control.native().hwnd;

@@ -33,9 +33,13 @@ std::string toUtf8(std::wstring_view text)
 
 COLORREF toColorRef(Colour colour)
 {
-    if (isSystemColour(colour))
-        return GetSysColor(systemColourIndex(colour));
-    return colour & RgbMask;
+    return isSystemColour(colour) ? GetSysColor(systemColourIndex(colour)) : colour & RgbMask;
+}
+
+std::uint32_t rgbOf(Colour colour)
+{
+    const COLORREF value = toColorRef(colour);
+    return (std::uint32_t(GetRValue(value)) << 16) | (std::uint32_t(GetGValue(value)) << 8) | GetBValue(value);
 }
 
 int devicePixels(int twips, UINT dpi)
@@ -55,6 +59,21 @@ HINSTANCE programModule()
     return GetModuleHandleW(nullptr);
 }
 
+const wchar_t* registerWindowClass(const wchar_t* name, WNDPROC procedure, UINT style)
+{
+    WNDCLASSEXW windowClass{};
+    if (!GetClassInfoExW(programModule(), name, &windowClass)) {
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.style = style;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = programModule();
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = name;
+        RegisterClassExW(&windowClass);
+    }
+    return name;
+}
+
 std::wstring resourceId(const std::string& fileName)
 {
     std::wstring id = toWide(fileName);
@@ -68,6 +87,17 @@ std::wstring windowText(HWND window)
     std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
     return text;
+}
+
+void repaintWhenShown(HWND window)
+{
+    if (IsWindowVisible(window))
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+bool keyIsDown(int virtualKey)
+{
+    return GetKeyState(virtualKey) < 0;
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ std::string toUtf8(std::wstring_view text);
 
 // A colour as the system draws it: a system colour is looked up now.
 COLORREF toColorRef(Colour colour);
+// The same as a pixel's 0xRRGGBB.
+std::uint32_t rgbOf(Colour colour);
 
 // The layer's system colours, &H800000nn&, and the system's index nn (COLOR_BTNFACE and the like).
 constexpr Colour SystemColourFlag = 0x80000000;
@@ -38,9 +41,19 @@ RECT devicePixels(const TwipsRect& place, UINT dpi);
 // The module whose resources hold the pictures, the icon and the manifest: the executable.
 HINSTANCE programModule();
 
+// Registers one of the backend's own window classes, once; returns its name.
+const wchar_t* registerWindowClass(const wchar_t* name, WNDPROC procedure, UINT style = 0);
+
 // The resource name under which a file of resources/ is embedded: "bear.gif" is BEAR_GIF.
 std::wstring resourceId(const std::string& fileName);
 
 std::wstring windowText(HWND window);
+
+// Asks for the window, children and all, to be painted again. A window not on the screen asks
+// nothing: it is painted whole when it is shown, and each request would cost a trip to the system.
+void repaintWhenShown(HWND window);
+
+// Whether the key is held down as the message being handled was sent.
+bool keyIsDown(int virtualKey);
 
 } // namespace platform

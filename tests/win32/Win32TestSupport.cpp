@@ -1,5 +1,6 @@
 #include "Win32TestSupport.h"
 
+#include "Accessible.h"
 #include "Application.h"
 
 #include <fstream>
@@ -33,6 +34,112 @@ std::wstring classOf(HWND window)
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
     return name;
+}
+
+ScreenReader::ScreenReader(HWND window)
+{
+    AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&object_));
+}
+
+ScreenReader::~ScreenReader()
+{
+    if (object_)
+        object_->Release();
+}
+
+std::string ScreenReader::name(long child) const
+{
+    return text(&IAccessible::get_accName, child);
+}
+
+std::string ScreenReader::description(long child) const
+{
+    return text(&IAccessible::get_accDescription, child);
+}
+
+long ScreenReader::role(long child) const
+{
+    return number(&IAccessible::get_accRole, child);
+}
+
+long ScreenReader::state(long child) const
+{
+    return number(&IAccessible::get_accState, child);
+}
+
+RECT ScreenReader::location(long child) const
+{
+    long left = 0;
+    long top = 0;
+    long width = 0;
+    long height = 0;
+    if (!object_ || FAILED(object_->accLocation(&left, &top, &width, &height, childVariant(child))))
+        return RECT{};
+    return RECT{left, top, left + width, top + height};
+}
+
+long ScreenReader::childCount() const
+{
+    long count = -1;
+    if (!object_ || FAILED(object_->get_accChildCount(&count)))
+        return -1;
+    return count;
+}
+
+std::string ScreenReader::text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), long child) const
+{
+    BSTR value = nullptr;
+    if (!object_ || FAILED((object_->*get)(childVariant(child), &value)) || !value)
+        return {};
+    std::string result = platform::toUtf8(std::wstring(value, SysStringLen(value)));
+    SysFreeString(value);
+    return result;
+}
+
+long ScreenReader::number(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), long child) const
+{
+    VARIANT value;
+    VariantInit(&value);
+    if (!object_ || FAILED((object_->*get)(childVariant(child), &value)) || value.vt != VT_I4)
+        return 0;
+    return value.lVal;
+}
+
+VARIANT childVariant(long child)
+{
+    VARIANT id;
+    VariantInit(&id);
+    id.vt = VT_I4;
+    id.lVal = child;
+    return id;
+}
+
+long childIdOf(const platform::Control& control)
+{
+    return platform::accessibleChildId(control.native());
+}
+
+HWND formWindowOf(const platform::Control& control)
+{
+    return control.native().form.hwnd;
+}
+
+HeardControl heardOf(const platform::Control& control)
+{
+    HWND own = platform::windowOf(control);
+    const ScreenReader reader(own ? own : formWindowOf(control));
+    const long child = childIdOf(control);
+    return {reader.name(child), reader.description(child), reader.role(child), reader.state(child)};
+}
+
+RECT placeOf(const platform::Control& control)
+{
+    if (HWND own = platform::windowOf(control))
+        return placeOf(own);
+    HWND form = formWindowOf(control);
+    RECT place = ScreenReader(form).location(childIdOf(control));
+    MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&place), 2);
+    return place;
 }
 
 RECT placeOf(HWND window)

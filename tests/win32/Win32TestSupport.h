@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,8 +28,52 @@ void settle(int milliseconds = 100);
 std::string textOf(HWND window);
 std::wstring classOf(HWND window);
 
+// What a screen reader gets from the system for a window's client area: the object, and its
+// children by their child ids (CHILDID_SELF: the object itself).
+class ScreenReader {
+public:
+    explicit ScreenReader(HWND window);
+    ~ScreenReader();
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+    bool found() const { return object_ != nullptr; }
+    IAccessible* object() const { return object_; }
+    std::string name(long child = CHILDID_SELF) const;
+    std::string description(long child = CHILDID_SELF) const;
+    long role(long child = CHILDID_SELF) const;
+    long state(long child = CHILDID_SELF) const;
+    // On the screen; empty when the object gives none.
+    RECT location(long child = CHILDID_SELF) const;
+    long childCount() const;
+
+private:
+    std::string text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), long child) const;
+    long number(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), long child) const;
+
+    IAccessible* object_ = nullptr;
+};
+
+VARIANT childVariant(long child);
+
+// A control with a window of its own is read through that window's object; one its form draws,
+// through the form's object and the control's child id there.
+struct HeardControl {
+    std::string name;
+    std::string description;
+    long role;
+    long state;
+};
+HeardControl heardOf(const platform::Control& control);
+// The control's child id in its form's client object; CHILDID_SELF for a control with a window.
+long childIdOf(const platform::Control& control);
+HWND formWindowOf(const platform::Control& control);
+
 // A window's rectangle in its parent's client coordinates; a top-level window's on the screen.
 RECT placeOf(HWND window);
+// A control's rectangle in its form's client area: its window's, or the place a screen reader is
+// told for a control its form draws.
+RECT placeOf(const platform::Control& control);
 // A top-level window's client area on the screen.
 RECT clientOnScreen(HWND window);
 

@@ -11,9 +11,10 @@ strip=$2
 program=$3
 layer=$4
 system_dlls="advapi32 comctl32 comdlg32 gdi32 kernel32 msvcrt ole32 oleacc oleaut32 shcore user32 uxtheme windowscodecs"
-# The colour chooser's and the screen reader's are loaded when first needed (comdlg32 alone brings in
-# the printing system); the system's picture decoder is not used: the program decodes its own GIFs.
-loaded_on_demand="comdlg32 oleacc oleaut32 windowscodecs"
+# The colour chooser's and the screen reader's, COM with them, are loaded when first needed (comdlg32
+# alone brings in the printing system); the system's picture decoder is not used: the program
+# decodes its own GIFs.
+loaded_on_demand="comdlg32 ole32 oleacc oleaut32 windowscodecs"
 
 imports=$("$objdump" -p "$program" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sed 's/\.dll$//' | sort -u)
 echo "imports: $(echo $imports)"

@@ -83,9 +83,16 @@ TEST_CASE("the game window shown again after a close keeps its place, menu bar, 
     CHECK(GetMenu(second) == bar);
     const RECT client = wintest::clientOnScreen(second);
     CHECK(wintest::describe(client) == wintest::describe(RECT{125, 109, 125 + 456, 109 + 466}));
-    CHECK(GetParent(platform::windowOf(shown.game.Image1[0])) == second);
+    // The drawn controls are the new window's, read by a screen reader there and stacked as before.
+    CHECK(wintest::formWindowOf(shown.game.Image1[0]) == second);
+    const wintest::ScreenReader form(second);
+    CHECK(form.name(wintest::childIdOf(shown.game.Image1[0])).rfind("リール1 下の段: ", 0) == 0);
+    const RECT cellOnScreen = form.location(wintest::childIdOf(shown.game.Image1[0]));
+    CHECK(wintest::describe(cellOnScreen) == wintest::describe(RECT{125 + 32, 109 + 224, 125 + 32 + 129, 109 + 224 + 65}));
     CHECK(GetWindow(second, GW_CHILD) == platform::windowOf(shown.game.Command5));
-    CHECK(GetWindow(platform::windowOf(shown.game.Image2[0]), GW_HWNDNEXT) == nullptr);
+    CHECK(GetWindow(GetWindow(second, GW_CHILD), GW_HWNDLAST) == platform::windowOf(shown.game.Label2));
+    CHECK(shown.game.native().drawOrder.front() == &shown.game.Image2[0].native());
+    CHECK(shown.game.native().drawOrder.back() == &shown.game.Shape1[8].native());
     CHECK(shown.game.Label4.Caption() == "20");
 }
 

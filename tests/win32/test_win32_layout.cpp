@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "FontFamilies.h"
 #include "Form2.h"
+#include "GameTestSupport.h"
 #include "Win32TestSupport.h"
 
 #include <doctest.h>
@@ -24,7 +25,7 @@ struct Placed {
     Accessor control;
     platform::TwipsRect twips;
     bool visible;
-    const wchar_t* windowClass;
+    const wchar_t* windowClass;  // null: drawn by the form, with no window of its own
 };
 
 template <typename T> Accessor member(T Form1::*control)
@@ -42,8 +43,8 @@ std::vector<Placed> layoutTable()
 {
     const wchar_t* const Button = L"Button";
     const wchar_t* const Static = L"Static";
-    const wchar_t* const Picture = L"RotamoPicture";
-    const wchar_t* const Lamp = L"RotamoLamp";
+    const wchar_t* const Picture = nullptr;
+    const wchar_t* const Lamp = nullptr;
     std::vector<Placed> table = {
         {"Command1", member(&Form1::Command1), {480, 5280, 1575, 1095}, true, Button},
         {"Command2", member(&Form1::Command2), {480, 4440, 1935, 735}, true, Button},
@@ -145,19 +146,34 @@ TEST_CASE("the game window: caption, client size and place, frame and icon")
     CHECK(small.cx == 16);
 }
 
+// A control with a window is read from its window; one the form draws, from what the form's
+// client object tells a screen reader of it.
 TEST_CASE("every control at its place, of its kind, shown or hidden as start-up leaves it")
 {
     wintest::ShownGame shown;
+    HWND form = platform::windowOf(shown.game);
+    const wintest::ScreenReader formObject(form);
     for (const Placed& row : layoutTable()) {
         CAPTURE(row.name);
-        HWND control = platform::windowOf(row.control(shown.game));
-        CHECK(GetParent(control) == platform::windowOf(shown.game));
+        const platform::Control& control = row.control(shown.game);
         CHECK(wintest::describe(placeOf(control)) == wintest::describe(pixelsAt96(row.twips)));
-        CHECK((IsWindowVisible(control) != FALSE) == row.visible);
-        CHECK(row.control(shown.game).Visible() == row.visible);
-        CHECK(_wcsicmp(wintest::classOf(control).c_str(), row.windowClass) == 0);
-        CHECK((GetWindowLongPtrW(control, GWL_STYLE) & WS_CLIPSIBLINGS) != 0);
+        CHECK(control.Visible() == row.visible);
+        HWND window = platform::windowOf(control);
+        if (!row.windowClass) {
+            CHECK(window == nullptr);
+            CHECK(wintest::formWindowOf(control) == form);
+            const long child = wintest::childIdOf(control);
+            CHECK(((formObject.state(child) & STATE_SYSTEM_INVISIBLE) == 0) == row.visible);
+            CHECK(formObject.role(child) == ROLE_SYSTEM_GRAPHIC);
+            continue;
+        }
+        CHECK(GetParent(window) == form);
+        CHECK((IsWindowVisible(window) != FALSE) == row.visible);
+        CHECK(_wcsicmp(wintest::classOf(window).c_str(), row.windowClass) == 0);
+        CHECK((GetWindowLongPtrW(window, GWL_STYLE) & WS_CLIPSIBLINGS) != 0);
     }
+    // The form's own painting leaves its child windows alone.
+    CHECK((GetWindowLongPtrW(form, GWL_STYLE) & WS_CLIPCHILDREN) != 0);
 }
 
 TEST_CASE("the result label grows to the right on one line, its corner fixed")
@@ -258,25 +274,55 @@ TEST_CASE("labels: opaque in the button face colour with button text, Label2 bla
     CHECK(pixels.at(bet.right + 2, bet.bottom - 2) == 0xC0C0C0);
 }
 
+// The child windows lie in front of everything the form draws, in their own order; what the form
+// draws is stacked among itself as the layout brought it forward.
 TEST_CASE("the stacking order, front to back: buttons, lamps, the coin labels, cells, messages, holders")
 {
     wintest::ShownGame shown;
     Form1& f = shown.game;
-    std::map<HWND, std::string> names;
+    std::map<const platform::NativeControl*, std::string> names;
     for (const Placed& row : layoutTable())
-        names[platform::windowOf(row.control(f))] = row.name;
-    names[platform::windowOf(f.Label2)] = "Label2";
-    std::vector<std::string> order;
+        names[&row.control(f).native()] = row.name;
+    names[&f.Label2.native()] = "Label2";
+    std::map<HWND, std::string> windowNames;
+    for (const auto& [native, name] : names)
+        if (native->hwnd)
+            windowNames[native->hwnd] = name;
+    std::vector<std::string> windows;
     for (HWND child = GetWindow(platform::windowOf(f), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        order.push_back(names.count(child) ? names[child] : "?");
-    const std::vector<std::string> expected = {
-        "Command5",  "Command4",  "Command3",  "Command2",  "Command1",  "Shape1(8)", "Shape1(7)", "Shape1(6)",
-        "Shape1(5)", "Shape1(4)", "Shape1(3)", "Shape1(2)", "Shape1(1)", "Shape1(0)", "Label6",    "Label5",
-        "Label4",    "Image4(2)", "Image4(1)", "Image4(0)", "Image3(2)", "Image3(1)", "Image3(0)", "Image1(2)",
-        "Image1(1)", "Image1(0)", "Label3",    "Label1",    "Label2",    "Image2(3)", "Image2(2)", "Image2(1)",
-        "Image2(0)",
+        windows.push_back(windowNames.count(child) ? windowNames[child] : "?");
+    const std::vector<std::string> expectedWindows = {
+        "Command5", "Command4", "Command3", "Command2", "Command1", "Label6", "Label5", "Label4", "Label3", "Label1", "Label2",
     };
-    CHECK(order == expected);
+    CHECK(windows == expectedWindows);
+    std::vector<std::string> drawn;
+    const std::vector<platform::NativeControl*>& backToFront = f.native().drawOrder;
+    for (auto at = backToFront.rbegin(); at != backToFront.rend(); ++at)
+        drawn.push_back(names.count(*at) ? names[*at] : "?");
+    const std::vector<std::string> expectedDrawn = {
+        "Shape1(8)", "Shape1(7)", "Shape1(6)", "Shape1(5)", "Shape1(4)", "Shape1(3)", "Shape1(2)", "Shape1(1)",
+        "Shape1(0)", "Image4(2)", "Image4(1)", "Image4(0)", "Image3(2)", "Image3(1)", "Image3(0)", "Image1(2)",
+        "Image1(1)", "Image1(0)", "Image2(3)", "Image2(2)", "Image2(1)", "Image2(0)",
+    };
+    CHECK(drawn == expectedDrawn);
+}
+
+// Drawn beneath the windows, a cell must not reach under a label that the layout puts behind the
+// cells, or the label would hide part of the picture.
+TEST_CASE("no label that the layout stacks behind the cells lies over one")
+{
+    wintest::ShownGame shown;
+    Form1& f = shown.game;
+    f.Label2.setCaption("ひだりななめOK　得点BET*3=9");
+    f.Label2.setVisible(true);
+    for (platform::Label* label : {&f.Label1, &f.Label2, &f.Label3})
+        for (int reel = 1; reel <= 3; ++reel)
+            for (const platform::Image& cell : testing::reelCells(f, reel)) {
+                const RECT labelPlace = placeOf(*label);
+                const RECT cellPlace = placeOf(cell);
+                RECT shared;
+                CHECK_FALSE(IntersectRect(&shared, &labelPlace, &cellPlace));
+            }
 }
 
 TEST_CASE("the menu bar read back from the menu: titles, commands, the submenu and the separator")

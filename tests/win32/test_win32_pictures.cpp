@@ -1,6 +1,6 @@
-// The pictures as the system decodes them and as the windows paint them: exact pixels of the
-// symbols and the sun, cells crisp with the background through, lamps clipped to their circle,
-// a tick that reaches the screen, and the same crisp pictures at 150 % and 200 %.
+// The pictures as the system decodes them and as the game window paints them: exact pixels of the
+// symbols and the sun, cells crisp with the background through, lamps that hold only their
+// circle, a tick that reaches the screen, and the same crisp pictures at 150 % and 200 %.
 #include "Backend.h"
 #include "CellPainting.h"
 #include "GameTestSupport.h"
@@ -22,10 +22,7 @@ constexpr std::uint32_t Black = 0x000000;
 constexpr std::uint32_t Cyan = 0x00FFFF;
 const char* const Symbols[4] = {"bear", "chick", "penguin", "pig"};
 
-RECT placeOf(const platform::Control& control)
-{
-    return wintest::placeOf(platform::windowOf(control));
-}
+using wintest::placeOf;
 
 // What a framed cell of this size must show: the map stretched nearest-neighbour inside a black
 // frame, the background where the map is transparent.
@@ -160,6 +157,7 @@ TEST_CASE("each cell shows its picture crisp in a black frame, the window's grey
 {
     wintest::ShownGame shown;
     const Pixels window = wintest::screenPixels(platform::windowOf(shown.game));
+    const Pixels printed = wintest::printedPixels(platform::windowOf(shown.game));
     for (int reel = 1; reel <= 3; ++reel)
         for (int index = 0; index < 3; ++index) {
             CAPTURE(reel);
@@ -170,8 +168,8 @@ TEST_CASE("each cell shows its picture crisp in a black frame, the window's grey
                 expectedCell(mapOfCell(shown.game, reel, index), place.right - place.left, place.bottom - place.top, 1, Grey);
             const Pixels onScreen = region(window, place);
             CHECK(differences(onScreen, expected) == 0);
-            // The cell's own painting, printed into a bitmap of its own, is the same.
-            CHECK(differences(wintest::printedPixels(platform::windowOf(cell)), expected) == 0);
+            // The form's own painting, printed into a bitmap of its own, is the same.
+            CHECK(differences(region(printed, place), expected) == 0);
         }
 }
 
@@ -199,6 +197,8 @@ TEST_CASE("a chosen colour shows at once through the animals' transparent pixels
     CHECK(pixels.at(balance.right - 2, balance.bottom - 2) == wintest::rgbOf(GetSysColor(COLOR_BTNFACE)));
 }
 
+// The lamp holds exactly its circle's pixels: a screen reader pointing anywhere else in its box
+// finds the cell below.
 TEST_CASE("a lit lamp is a crisp cyan circle in a window-text outline, the cell showing around it")
 {
     wintest::ShownGame shown;
@@ -208,18 +208,20 @@ TEST_CASE("a lit lamp is a crisp cyan circle in a window-text outline, the cell 
     wintest::settle();
     REQUIRE(testing::litLamps(shown.game) == "100010001");
     const Pixels after = wintest::screenPixels(window);
+    const Pixels printed = wintest::printedPixels(window);
     const std::uint32_t outline = wintest::rgbOf(GetSysColor(COLOR_WINDOWTEXT));
+    const wintest::ScreenReader form(window);
     for (const int lamp : {0, 4, 8}) {
         CAPTURE(lamp);
-        HWND lampWindow = platform::windowOf(shown.game.Shape1[std::size_t(lamp)]);
-        const RECT place = placeOf(shown.game.Shape1[std::size_t(lamp)]);
+        const platform::Shape& shape = shown.game.Shape1[std::size_t(lamp)];
+        const platform::Image& cellBelow = testing::cellAt(shown.game, lamp / 3, lamp % 3 + 1);
+        const RECT place = placeOf(shape);
         const int width = place.right - place.left;
         const int height = place.bottom - place.top;
         const std::vector<platform::LampPixel> mask = platform::lampPixels(width, height, 1);
-        HRGN clip = CreateRectRgn(0, 0, 0, 0);
-        REQUIRE(GetWindowRgn(lampWindow, clip) != ERROR);
         int wrongColour = 0;
-        int wrongClip = 0;
+        int wrongPrinted = 0;
+        int wrongHit = 0;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 const platform::LampPixel kind = mask[std::size_t(y * width + x)];
@@ -228,19 +230,32 @@ TEST_CASE("a lit lamp is a crisp cyan circle in a window-text outline, the cell 
                 wrongColour += kind == platform::LampPixel::Fill      ? shownPixel != Cyan
                                : kind == platform::LampPixel::Outline ? shownPixel != outline
                                                                       : shownPixel != cellPixel;
-                wrongClip += (PtInRegion(clip, x, y) != FALSE) != (kind != platform::LampPixel::Outside);
+                wrongPrinted += printed.at(place.left + x, place.top + y) != shownPixel;
+                POINT point{place.left + x, place.top + y};
+                ClientToScreen(window, &point);
+                VARIANT hit;
+                VariantInit(&hit);
+                form.object()->accHitTest(point.x, point.y, &hit);
+                const long expected = wintest::childIdOf(kind == platform::LampPixel::Outside
+                                                             ? static_cast<const platform::Control&>(cellBelow)
+                                                             : static_cast<const platform::Control&>(shape));
+                wrongHit += hit.vt != VT_I4 || hit.lVal != expected;
+                VariantClear(&hit);
             }
-        DeleteObject(clip);
         CHECK(wrongColour == 0);
-        CHECK(wrongClip == 0);
+        CHECK(wrongPrinted == 0);
+        CHECK(wrongHit == 0);
         CHECK(after.at(place.left + width / 2, place.top + height / 2) == Cyan);
     }
 }
 
+// The other reels' cells are marked on the screen beforehand: a tick that drew them again, or had
+// the window painted, would wipe the mark.
 TEST_CASE("a tick reaches the screen at once: the reel's cells show their new pictures, the others are not repainted")
 {
     wintest::ShownGame shown;
     Form1& game = shown.game;
+    HWND window = platform::windowOf(game);
     testing::ScriptedDialogs dialogs;
     // The clocks' own ticks would come too soon for counting: one at a time, by hand.
     for (platform::Timer* timer : {&game.Timer1, &game.Timer2, &game.Timer3})
@@ -248,29 +263,80 @@ TEST_CASE("a tick reaches the screen at once: the reel's cells show their new pi
     testing::bet(game, 1);
     game.Command1.click();
     wintest::settle();
-    std::vector<std::unique_ptr<PaintCounter>> counters;
-    for (int reel = 1; reel <= 3; ++reel)
-        for (int index = 0; index < 3; ++index)
-            counters.push_back(std::make_unique<PaintCounter>(platform::windowOf(testing::reelCells(game, reel)[std::size_t(index)])));
+    constexpr std::uint32_t Mark = 0xFF00FF;
+    HDC dc = GetDC(window);
+    HBRUSH mark = CreateSolidBrush(RGB(0xFF, 0x00, 0xFF));
+    for (int reel = 2; reel <= 3; ++reel)
+        for (const platform::Image& cell : testing::reelCells(game, reel)) {
+            const RECT place = placeOf(cell);
+            FillRect(dc, &place, mark);
+        }
+    DeleteObject(mark);
+    ReleaseDC(window, dc);
+    REQUIRE_FALSE(waitsForPaint(window));
+    PaintCounter paints(window);
     game.Timer1.tick();
     // On screen at once, before any message is handled; and still so once they all are.
-    const Pixels atOnce = wintest::screenPixels(platform::windowOf(game));
+    const Pixels atOnce = wintest::screenPixels(window);
+    CHECK_FALSE(waitsForPaint(window));
     wintest::settle();
-    const Pixels settled = wintest::screenPixels(platform::windowOf(game));
+    const Pixels settled = wintest::screenPixels(window);
+    CHECK(paints.paints == 0);
     for (int reel = 1; reel <= 3; ++reel)
         for (int index = 0; index < 3; ++index) {
             CAPTURE(reel);
             CAPTURE(index);
             const platform::Image& cell = testing::reelCells(game, reel)[std::size_t(index)];
             const RECT place = placeOf(cell);
-            if (reel != 1)
-                CHECK(counters[std::size_t((reel - 1) * 3 + index)]->paints == 0);
-            CHECK_FALSE(waitsForPaint(platform::windowOf(cell)));
-            const Pixels expected = expectedCell(mapOfCell(game, reel, index), place.right - place.left,
-                                                 place.bottom - place.top, 1, Grey);
+            const int width = place.right - place.left;
+            const int height = place.bottom - place.top;
+            const Pixels expected = reel == 1 ? expectedCell(mapOfCell(game, reel, index), width, height, 1, Grey)
+                                              : Pixels{width, height, std::vector<std::uint32_t>(std::size_t(width * height), Mark)};
             CHECK(differences(region(atOnce, place), expected) == 0);
             CHECK(differences(region(settled, place), expected) == 0);
         }
+    // Painted again, the marks are gone and every cell shows its picture.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const Pixels repainted = wintest::screenPixels(window);
+    for (int reel = 2; reel <= 3; ++reel)
+        for (int index = 0; index < 3; ++index) {
+            const RECT place = placeOf(testing::reelCells(game, reel)[std::size_t(index)]);
+            CHECK(differences(region(repainted, place), expectedCell(mapOfCell(game, reel, index), place.right - place.left,
+                                                                   place.bottom - place.top, 1, Grey)) == 0);
+        }
+}
+
+// A lamp lit in front of a cell stays in front when the cell gets a new picture at once.
+TEST_CASE("a cell drawn at once keeps a lit lamp in front of it")
+{
+    wintest::ShownGame shown;
+    Form1& game = shown.game;
+    HWND window = platform::windowOf(game);
+    testing::playStartUpWin(game);
+    wintest::settle();
+    REQUIRE(testing::litLamps(game) == "100010001");
+    const Pixels lit = wintest::screenPixels(window);
+    platform::Image& centre = testing::cellAt(game, 1, 2);
+    const platform::Picture* other = game.Image2[std::size_t((testing::symbolOf(game, 2, testing::IndexOfRow[1][1]) + 1) % 4)].picture();
+    centre.setPicture(other);
+    const Pixels atOnce = wintest::screenPixels(window);
+    const RECT lamp = placeOf(game.Shape1[4]);
+    const RECT cell = placeOf(centre);
+    const int width = lamp.right - lamp.left;
+    const int height = lamp.bottom - lamp.top;
+    const std::vector<platform::LampPixel> mask = platform::lampPixels(width, height, 1);
+    const Pixels expected = expectedCell(mapOfCell(game, 2, testing::IndexOfRow[1][1]), cell.right - cell.left,
+                                         cell.bottom - cell.top, 1, Grey);
+    int wrong = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool onLamp = mask[std::size_t(y * width + x)] != platform::LampPixel::Outside;
+            const std::uint32_t shownPixel = atOnce.at(lamp.left + x, lamp.top + y);
+            wrong += onLamp ? shownPixel != lit.at(lamp.left + x, lamp.top + y)
+                            : shownPixel != expected.at(lamp.left - cell.left + x, lamp.top - cell.top + y);
+        }
+    CHECK(wrong == 0);
+    CHECK(atOnce.at(lamp.left + width / 2, lamp.top + height / 2) == Cyan);
 }
 
 TEST_CASE("at 150 % and 200 % the layout scales with the monitor and the pictures stay crisp")

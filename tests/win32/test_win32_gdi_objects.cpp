@@ -1,0 +1,132 @@
+// GDI objects: on Windows a process dies at 10,000 of them, minutes at はやい if every tick left
+// one behind. The backend counts what it makes and deletes; the count, and the system's own where
+// it gives one (wine answers 0), must come back to where it was after many ticks, colour changes,
+// DPI changes and reopenings of the help window.
+#include "Form2.h"
+#include "FormWindow.h"
+#include "GameTestSupport.h"
+#include "GdiObjects.h"
+#include "Win32TestSupport.h"
+
+#include <doctest.h>
+
+#include <functional>
+
+namespace {
+
+struct Counts {
+    long backend;
+    DWORD system;
+};
+
+Counts countsNow()
+{
+    return {platform::gdi::liveObjects(), GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)};
+}
+
+// Runs the work once to fill what is made once and kept, then again and again: nothing may be left.
+void requireFlat(const std::function<void()>& work, int rounds)
+{
+    work();
+    wintest::settle(20);
+    const Counts before = countsNow();
+    for (int round = 0; round < rounds; ++round)
+        work();
+    wintest::settle(20);
+    const Counts after = countsNow();
+    CHECK(before.backend > 0);
+    CHECK(after.backend == before.backend);
+    if (before.system != 0)
+        CHECK(after.system == before.system);
+}
+
+void startTurning(Form1& game)
+{
+    testing::bet(game, 1);
+    game.Command1.click();
+}
+
+void tickEveryReel(Form1& game)
+{
+    for (int reel = 1; reel <= 3; ++reel)
+        testing::tickReel(game, reel, 20);
+}
+
+} // namespace
+
+TEST_CASE("ticks of turning reels leave no GDI object behind, with the lamps lit over the cells or not")
+{
+    wintest::ShownGame shown;
+    Form1& game = shown.game;
+    testing::ScriptedDialogs dialogs;
+    SUBCASE("the clocks' own ticks at はやい")
+    {
+        game.hayai.click();
+        startTurning(game);
+        requireFlat([] { wintest::settle(400); }, 5);
+        CHECK(game.Timer1.Enabled());
+    }
+    SUBCASE("ticks by hand, each reel on its own")
+    {
+        for (platform::Timer* timer : {&game.Timer1, &game.Timer2, &game.Timer3})
+            timer->setInterval(1000000);
+        startTurning(game);
+        requireFlat([&] { tickEveryReel(game); }, 10);
+    }
+    SUBCASE("new pictures under lit lamps, each cell drawn with the lamp in front of it")
+    {
+        // The reels stand after a win, so the cells are given their pictures as a tick would.
+        testing::playStartUpWin(game);
+        REQUIRE(testing::litLamps(game) == "100010001");
+        requireFlat(
+            [&] {
+                for (const char* grid : {"012301230", "123012301", "230123012", "301230123"})
+                    testing::layGrid(game, grid);
+            },
+            10);
+        CHECK(testing::grid(game)[0][0] == 3);
+    }
+}
+
+TEST_CASE("background colour changes leave no GDI object behind")
+{
+    wintest::ShownGame shown;
+    Form1& game = shown.game;
+    int step = 0;
+    requireFlat(
+        [&] {
+            for (int i = 0; i < 8; ++i, ++step)
+                game.setBackColor(step % 4 == 3 ? platform::SystemButtonFace : platform::rgb(step * 7 % 256, 0x60, 0xA0));
+            game.setBackColor(platform::SystemButtonFace);
+            wintest::settle(10);
+        },
+        10);
+}
+
+TEST_CASE("DPI changes leave no GDI object behind")
+{
+    wintest::ShownGame shown;
+    platform::NativeForm& form = shown.game.native();
+    requireFlat(
+        [&] {
+            for (const UINT dpi : {120u, 144u, 192u, 96u})
+                platform::applyDpi(form, dpi);
+            wintest::settle(10);
+        },
+        5);
+}
+
+TEST_CASE("reopening the help window leaves no GDI object behind")
+{
+    wintest::ShownGame shown;
+    Form1& game = shown.game;
+    requireFlat(
+        [&] {
+            game.gamehelp.click();
+            wintest::settle(20);
+            game.helpWindow()->closeAsUser();
+            wintest::settle(20);
+        },
+        10);
+    CHECK_FALSE(game.helpWindow()->isShown());
+}
