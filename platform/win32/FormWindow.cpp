@@ -8,11 +8,8 @@
 #include "GdiObjects.h"
 #include "HighContrast.h"
 #include "MenuCommands.h"
-#include "MessageLoop.h"
 #include "SessionEnd.h"
 #include "Win32Support.h"
-
-#include <memory>
 
 namespace platform {
 namespace {
@@ -25,13 +22,6 @@ constexpr DWORD FormExStyle = 0;
 NativeForm* formOf(HWND window)
 {
     return reinterpret_cast<NativeForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-// The system runs its own loop while a menu is open or the window is dragged; the clocks go on.
-std::unique_ptr<ModalBeat>& systemLoopBeat()
-{
-    static std::unique_ptr<ModalBeat> beat;
-    return beat;
 }
 
 void paint(const NativeForm& form)
@@ -153,14 +143,6 @@ LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM 
     case WM_DPICHANGED:
         followDpiChange(form, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
-    case WM_ENTERMENULOOP:
-    case WM_ENTERSIZEMOVE:
-        systemLoopBeat() = std::make_unique<ModalBeat>();
-        break;
-    case WM_EXITMENULOOP:
-    case WM_EXITSIZEMOVE:
-        systemLoopBeat().reset();
-        break;
     case WM_SYSCOLORCHANGE:
         for (NativeControl* control : form.controls)
             if (control->hwnd)
