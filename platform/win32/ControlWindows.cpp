@@ -5,6 +5,8 @@
 #include "Focus.h"
 #include "Win32Support.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -50,12 +52,14 @@ bool handleKey(NativeControl& control, UINT message, WPARAM key, LPARAM flags)
     return false;
 }
 
+constexpr UINT_PTR ControlSubclassId = 1;
+
 // Every control's window runs through here before its own class's procedure.
-LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
     NativeControl* found = controlOf(window);
     if (!found)
-        return DefWindowProcW(window, message, wParam, lParam);
+        return DefSubclassProc(window, message, wParam, lParam);
     NativeControl& control = *found;
     switch (message) {
     case WM_GETOBJECT:
@@ -70,7 +74,7 @@ LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     default:
         break;
     }
-    return CallWindowProcW(control.baseProcedure, window, message, wParam, lParam);
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 } // namespace
@@ -90,8 +94,7 @@ NativeControl* controlOf(HWND window)
 NativeControl::NativeControl(NativeForm& owner, HWND window) : form(owner), hwnd(window)
 {
     controlsByWindow()[hwnd] = this;
-    baseProcedure = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProcedure)));
+    SetWindowSubclass(hwnd, controlProcedure, ControlSubclassId, 0);
     form.controls.push_back(this);
 }
 

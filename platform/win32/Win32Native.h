@@ -58,7 +58,6 @@ struct NativeControl {
 
     NativeForm& form;
     HWND hwnd = nullptr;                 // null: drawn by the form
-    WNDPROC baseProcedure = nullptr;     // the window class's own procedure, below the backend's
     std::unique_ptr<ControlView> view;
     ControlFont font;
     TwipsRect place{};
