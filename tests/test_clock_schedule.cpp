@@ -55,6 +55,14 @@ struct CountedClock {
     platform::ScheduledClock clock;
 };
 
+// One reel started at 100 ms.
+struct OneReel {
+    OneReel() { reel.clock.start(100); }
+    HandMovedSchedule schedule;
+    CountedClock reel{schedule};
+    const std::int64_t start = schedule.now;
+};
+
 } // namespace
 
 TEST_CASE("each deadline is the previous one plus the interval, however late the ticks are raised")
@@ -77,12 +85,8 @@ TEST_CASE("each deadline is the previous one plus the interval, however late the
     CHECK(*schedule.wake == start + 101 * 90 * Ms);
 }
 
-TEST_CASE("nothing is raised before a deadline, even when the loop wakes early")
+TEST_CASE_FIXTURE(OneReel, "nothing is raised before a deadline, even when the loop wakes early")
 {
-    HandMovedSchedule schedule;
-    CountedClock reel(schedule);
-    const std::int64_t start = schedule.now;
-    reel.clock.start(100);
     schedule.moveTo(start + 99 * Ms);
     CHECK(reel.ticks.empty());
     // The system's timer may fire a little early; the wake-up is set again for the same deadline.
@@ -94,12 +98,8 @@ TEST_CASE("nothing is raised before a deadline, even when the loop wakes early")
     CHECK(reel.ticks.size() == 1);
 }
 
-TEST_CASE("after a stall, one tick and the beat again from it, never a burst of the missed ones")
+TEST_CASE_FIXTURE(OneReel, "after a stall, one tick and the beat again from it, never a burst of the missed ones")
 {
-    HandMovedSchedule schedule;
-    CountedClock reel(schedule);
-    const std::int64_t start = schedule.now;
-    reel.clock.start(100);
     schedule.moveTo(start + 100 * Ms);
     REQUIRE(reel.ticks.size() == 1);
     // Five and a half intervals go by without the loop running.
