@@ -1,12 +1,15 @@
 #include "MessageLoop.h"
 
 #include "ClockScheduler.h"
+#include "SystemTime.h"
 
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 
 // The page's queue: the next event as its element and value, false when the queue is empty.
 EM_JS(int, js_takeEvent, (int* element, int* value), {
@@ -32,6 +35,29 @@ std::map<int, std::function<void(int)>>& listeners()
 }
 
 bool leaving = false;
+
+constexpr double CountsPerMillisecond = double(SystemTime::CountsPerSecond / 1000);
+
+// The page waits in milliseconds.
+double nowMs()
+{
+    return double(programTime().now()) / CountsPerMillisecond;
+}
+
+// The clocks' wake-up, in the page's milliseconds; infinity while no clock runs.
+double wakeMs()
+{
+    const std::optional<std::int64_t> wake = programTime().wake();
+    return wake ? double(*wake) / CountsPerMillisecond : std::numeric_limits<double>::infinity();
+}
+
+// A tick may enter a loop of its own before the wake-up is set again; the wake-up then lies in the
+// past, and this loop has the scheduler set it again rather than wait for nothing.
+bool wakeCame()
+{
+    const std::optional<std::int64_t> wake = programTime().wake();
+    return wake && *wake <= programTime().now();
+}
 
 // One event from the page's queue, delivered; false when there was none.
 bool deliverOneEvent()
@@ -63,20 +89,20 @@ void forget(int elementId)
 
 void runLoopUntil(const std::function<bool()>& done, double milliseconds)
 {
-    ClockScheduler& scheduler = ClockScheduler::instance();
-    const double end = ClockScheduler::now() + milliseconds;
+    ClockScheduler& scheduler = backend::clockScheduler();
+    const double end = nowMs() + milliseconds;
     for (;;) {
         if (leaving || done())
             return;
         if (deliverOneEvent())
             continue;
-        scheduler.raiseDueTicks();
+        scheduler.raiseDueTicks(wakeCame());
         if (leaving || done())
             return;
-        const double moment = ClockScheduler::now();
+        const double moment = nowMs();
         if (moment >= end)
             return;
-        const double until = std::min(end, scheduler.nextDeadline());
+        const double until = std::min(end, wakeMs());
         js_waitForEvent(std::isinf(until) ? -1.0 : std::max(0.0, until - moment));
     }
 }

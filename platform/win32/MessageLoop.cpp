@@ -1,6 +1,7 @@
 #include "MessageLoop.h"
 
 #include "ClockScheduler.h"
+#include "SystemTime.h"
 #include "Win32Support.h"
 
 #include <windows.h>
@@ -31,11 +32,10 @@ bool dispatchPending(int& exitCode)
 // Until a message comes, a clock's deadline or the time-out, whichever is first.
 void waitForWork(DWORD timeoutMs)
 {
-    ClockScheduler& scheduler = ClockScheduler::instance();
-    HANDLE timer = scheduler.waitHandle();
+    HANDLE timer = clockWaitHandle();
     const DWORD woken =
         MsgWaitForMultipleObjectsEx(timer ? 1 : 0, timer ? &timer : nullptr, timeoutMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    scheduler.raiseDueTicks(timer && woken == WAIT_OBJECT_0);
+    backend::clockScheduler().raiseDueTicks(timer && woken == WAIT_OBJECT_0);
 }
 
 constexpr const wchar_t* BeatClass = L"RotamoClockBeat";
@@ -52,9 +52,8 @@ LRESULT CALLBACK beatProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 {
     if (message != WM_TIMER || wParam != BeatTimer)
         return DefWindowProcW(window, message, wParam, lParam);
-    ClockScheduler& scheduler = ClockScheduler::instance();
-    scheduler.raiseDueTicks(false);
-    if (!scheduler.waitHandle())
+    backend::clockScheduler().raiseDueTicks(false);
+    if (!clockWaitHandle())
         stopBeat();
     return 0;
 }
@@ -69,7 +68,7 @@ HWND beatWindow()
 // Only while a clock runs: the timer would wake the thread for nothing otherwise.
 void startBeat()
 {
-    if (!beating && ClockScheduler::instance().waitHandle())
+    if (!beating && clockWaitHandle())
         beating = SetTimer(beatWindow(), BeatTimer, USER_TIMER_MINIMUM, nullptr) != 0;
 }
 
@@ -84,7 +83,7 @@ void stopBeat()
 
 int runMessageLoop()
 {
-    ClockScheduler& scheduler = ClockScheduler::instance();
+    ClockScheduler& scheduler = backend::clockScheduler();
     int exitCode = 0;
     for (;;) {
         if (!dispatchPending(exitCode))
@@ -96,7 +95,7 @@ int runMessageLoop()
 
 void runMessageLoopFor(int milliseconds)
 {
-    ClockScheduler& scheduler = ClockScheduler::instance();
+    ClockScheduler& scheduler = backend::clockScheduler();
     const std::int64_t end = scheduler.now() + scheduler.countsFromMilliseconds(milliseconds);
     const std::int64_t countsPerMs = scheduler.countsFromMilliseconds(1);
     int exitCode = 0;

@@ -1,6 +1,8 @@
-// The scheduler's time on the system: the performance counter, and a waitable timer set to the
-// next deadline. SetTimer would round every interval up to the system's tick of about 15.6 ms.
-#include "SchedulerTime.h"
+// SetTimer would round every interval up to the system's tick of about 15.6 ms, hence the
+// performance counter and a waitable timer.
+#include "SystemTime.h"
+
+#include "ClockScheduler.h"
 
 #include <algorithm>
 
@@ -23,54 +25,56 @@ HANDLE makeWaitableTimer()
     return timer;
 }
 
-class SystemTime : public SchedulerTime {
-public:
-    SystemTime() : timer_(makeWaitableTimer())
-    {
-        LARGE_INTEGER frequency;
-        QueryPerformanceFrequency(&frequency);
-        frequency_ = frequency.QuadPart;
-    }
-    ~SystemTime() override
-    {
-        if (timer_)
-            CloseHandle(timer_);
-    }
-    SystemTime(const SystemTime&) = delete;
-    SystemTime& operator=(const SystemTime&) = delete;
-
-    std::int64_t now() const override
-    {
-        LARGE_INTEGER counter;
-        QueryPerformanceCounter(&counter);
-        return counter.QuadPart;
-    }
-
-    std::int64_t countsPerSecond() const override { return frequency_; }
-
-    // A negative due time is relative, in units of 100 ns; at least one unit, so it is never absolute.
-    void wakeAt(std::int64_t moment) override
-    {
-        const std::int64_t remaining = std::max<std::int64_t>(moment - now(), 0);
-        LARGE_INTEGER due;
-        due.QuadPart = -std::max<std::int64_t>(remaining * HundredNanosecondsPerSecond / frequency_, 1);
-        SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE);
-    }
-
-    void cancelWake() override { CancelWaitableTimer(timer_); }
-
-    HANDLE waitHandle() const override { return timer_; }
-
-private:
-    HANDLE timer_;
-    std::int64_t frequency_ = 1;
-};
+SystemTime& programTime()
+{
+    static SystemTime time;
+    return time;
+}
 
 } // namespace
 
-std::unique_ptr<SchedulerTime> systemTime()
+SystemTime::SystemTime() : timer_(makeWaitableTimer())
 {
-    return std::make_unique<SystemTime>();
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    frequency_ = frequency.QuadPart;
+}
+
+SystemTime::~SystemTime()
+{
+    if (timer_)
+        CloseHandle(timer_);
+}
+
+std::int64_t SystemTime::now() const
+{
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return counter.QuadPart;
+}
+
+// A negative due time is relative, in units of 100 ns; at least one unit, so it is never absolute.
+void SystemTime::wakeAt(std::int64_t moment)
+{
+    const std::int64_t remaining = std::max<std::int64_t>(moment - now(), 0);
+    LARGE_INTEGER due;
+    due.QuadPart = -std::max<std::int64_t>(remaining * HundredNanosecondsPerSecond / frequency_, 1);
+    SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE);
+}
+
+void SystemTime::cancelWake()
+{
+    CancelWaitableTimer(timer_);
+}
+
+HANDLE clockWaitHandle()
+{
+    return backend::clockScheduler().hasRunningClocks() ? programTime().waitHandle() : nullptr;
+}
+
+SchedulerTime& backend::schedulerTime()
+{
+    return programTime();
 }
 
 } // namespace platform

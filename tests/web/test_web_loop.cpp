@@ -1,7 +1,6 @@
 // The web backend's one loop: ticks go on beneath a real box in the page, the box's answer comes
 // back to the caller, a tick may open a box itself, and after a stall the ticks do not come in a burst.
 #include "Application.h"
-#include "ClockScheduler.h"
 #include "Dialogs.h"
 #include "Form.h"
 #include "Timer.h"
@@ -87,8 +86,8 @@ TEST_CASE("after a stall the beat starts again from now: one tick, not a burst")
         if (stalled)
             return;
         stalled = true;
-        const double until = platform::ClockScheduler::now() + 500;
-        while (platform::ClockScheduler::now() < until) {
+        const double until = emscripten_get_now() + 500;
+        while (emscripten_get_now() < until) {
         }
     });
     timer.setInterval(20);

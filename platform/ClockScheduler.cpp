@@ -9,22 +9,14 @@ constexpr std::int64_t MillisecondsPerSecond = 1000;
 
 } // namespace
 
-ClockScheduler& ClockScheduler::instance()
-{
-    static ClockScheduler scheduler(systemTime());
-    return scheduler;
-}
-
-ClockScheduler::ClockScheduler(std::unique_ptr<SchedulerTime> time) : time_(std::move(time)) {}
-
 std::int64_t ClockScheduler::now() const
 {
-    return time_->now();
+    return time_.now();
 }
 
 std::int64_t ClockScheduler::countsFromMilliseconds(int milliseconds) const
 {
-    return std::int64_t(milliseconds) * time_->countsPerSecond() / MillisecondsPerSecond;
+    return std::int64_t(milliseconds) * time_.countsPerSecond() / MillisecondsPerSecond;
 }
 
 void ClockScheduler::add(ScheduledClock* clock)
@@ -40,34 +32,29 @@ void ClockScheduler::remove(ScheduledClock* clock)
     rearm();
 }
 
-HANDLE ClockScheduler::waitHandle() const
-{
-    return running_.empty() ? nullptr : time_->waitHandle();
-}
-
 void ClockScheduler::rearm()
 {
     if (running_.empty()) {
         if (armed_)
-            time_->cancelWake();
+            time_.cancelWake();
         armed_ = false;
         return;
     }
     std::int64_t earliest = running_.front()->deadline();
     for (const ScheduledClock* clock : running_)
         earliest = std::min(earliest, clock->deadline());
-    time_->wakeAt(earliest);
+    time_.wakeAt(earliest);
     armed_ = true;
 }
 
-void ClockScheduler::raiseDueTicks(bool timerSignalled)
+void ClockScheduler::raiseDueTicks(bool wakeCame)
 {
     const std::int64_t moment = now();
     std::vector<ScheduledClock*> due;
     for (ScheduledClock* clock : running_)
         if (clock->deadline() <= moment)
             due.push_back(clock);
-    if (due.empty() && !timerSignalled)
+    if (due.empty() && !wakeCame)
         return;
     std::sort(due.begin(), due.end(),
               [](const ScheduledClock* a, const ScheduledClock* b) { return a->deadline() < b->deadline(); });
