@@ -68,6 +68,28 @@ HFONT makeFont(const FontSpec& wanted)
     return CreateFontIndirectW(&font);
 }
 
+// The game's menu bar as its window shows it after loading, the middle speed checked.
+HMENU makeMenuBar()
+{
+    HMENU speeds = CreatePopupMenu();
+    AppendMenuW(speeds, MF_STRING, 0, L"おそい");
+    AppendMenuW(speeds, MF_STRING | MF_CHECKED, 0, L"ふつう");
+    AppendMenuW(speeds, MF_STRING, 0, L"はやい");
+    HMENU file = CreatePopupMenu();
+    AppendMenuW(file, MF_STRING, 0, L"スコア表示");
+    AppendMenuW(file, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(speeds), L"はやさ");
+    AppendMenuW(file, MF_STRING, 0, L"色のせってい");
+    AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(file, MF_STRING, 0, L"終了");
+    HMENU help = CreatePopupMenu();
+    AppendMenuW(help, MF_STRING, 0, L"あそびかた");
+    AppendMenuW(help, MF_STRING, 0, L"バージョン情報");
+    HMENU bar = CreateMenu();
+    AppendMenuW(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(file), L"(ファイル)");
+    AppendMenuW(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(help), L"(ヘルプ)");
+    return bar;
+}
+
 const wchar_t* registerClass(HBRUSH background)
 {
     WNDCLASSEXW windowClass{};
@@ -88,10 +110,10 @@ BareWindow::BareWindow() : background_(CreateSolidBrush(LightGrey))
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     RECT outer{0, 0, pixels(ClientWidth), pixels(ClientHeight)};
-    AdjustWindowRectEx(&outer, WindowStyle, FALSE, 0);
+    AdjustWindowRectEx(&outer, WindowStyle, TRUE, 0);
     window_ = CreateWindowExW(0, registerClass(background_), L"今日の調子は？", WindowStyle,
                               pixels(ScreenLeft) + outer.left, pixels(ScreenTop) + outer.top, outer.right - outer.left,
-                              outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                              outer.bottom - outer.top, nullptr, makeMenuBar(), GetModuleHandleW(nullptr), nullptr);
     for (const ControlRow& row : Buttons)
         addControl(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, row);
     for (const ControlRow& row : Labels)

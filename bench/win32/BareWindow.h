@@ -1,5 +1,5 @@
-// A plain Win32 window with the game's client size, five push buttons and six labels at the game's
-// pixel places in the game's fonts: what any window of this kind costs to start.
+// A plain Win32 window with the game's title, client size, menu bar, five push buttons and six labels
+// at the game's pixel places in the game's fonts: what any window of this kind costs to start.
 #pragma once
 
 #include <windows.h>

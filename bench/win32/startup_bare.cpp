@@ -1,4 +1,4 @@
-// The start-up baseline: a bare Win32 window of the game's client size with its buttons and labels.
+// The start-up baseline: a bare Win32 window of the game's title, client size and menu bar with its buttons and labels.
 #include "BareWindow.h"
 #include "FirstFrame.h"
 #include "StartupReport.h"

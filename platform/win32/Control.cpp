@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include "Accessible.h"
+#include "ControlWindows.h"
 #include "DrawnControls.h"
 #include "Win32Native.h"
 #include "Win32Support.h"
@@ -19,6 +20,8 @@ void Control::place(const TwipsRect& twips)
         placeDrawn(*native_, true);
         return;
     }
+    if (!native_->form.childrenLaidOut)
+        return;
     const RECT pixels = devicePixels(twips, native_->form.dpi);
     MoveWindow(native_->hwnd, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top,
                IsWindowVisible(native_->hwnd));
@@ -47,6 +50,8 @@ void Control::bringToFront()
 {
     if (!native_->hwnd)
         bringDrawnToFront(*native_);
+    else if (!native_->form.childrenLaidOut)
+        raiseBeforeLayOut(*native_);
     else
         SetWindowPos(native_->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -8,6 +8,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 #include <unordered_map>
 
 namespace platform {
@@ -77,7 +79,84 @@ LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
+// One child window's place, size and stacking as the form is first shown.
+struct ChildPlacement {
+    HWND window;
+    HWND after;
+    RECT box;
+    UINT flags;
+};
+
+std::optional<ChildPlacement> placementOf(const NativeControl& control, HWND after)
+{
+    ChildPlacement placement{control.hwnd, after, devicePixels(control.place, control.form.dpi),
+                             SWP_NOACTIVATE | SWP_NOREDRAW};
+    if (!control.placed)
+        placement.flags |= SWP_NOMOVE | SWP_NOSIZE;
+    if (const std::optional<SIZE> own = control.view ? control.view->ownSize() : std::nullopt) {
+        placement.box.right = placement.box.left + own->cx;
+        placement.box.bottom = placement.box.top + own->cy;
+        placement.flags &= ~UINT(SWP_NOSIZE);
+    }
+    if (!after)
+        placement.flags |= SWP_NOZORDER;
+    if ((placement.flags & (SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER)) == (SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER))
+        return std::nullopt;
+    return placement;
+}
+
+void setPlacement(const ChildPlacement& p)
+{
+    SetWindowPos(p.window, p.after, p.box.left, p.box.top, p.box.right - p.box.left, p.box.bottom - p.box.top,
+                 p.flags);
+}
+
+// As one deferred batch, which the system carries out together; should it refuse, one by one.
+void applyPlacements(const std::vector<ChildPlacement>& placements)
+{
+    HDWP batch = BeginDeferWindowPos(int(placements.size()));
+    for (const ChildPlacement& p : placements) {
+        if (!batch)
+            break;
+        batch = DeferWindowPos(batch, p.window, p.after, p.box.left, p.box.top, p.box.right - p.box.left,
+                               p.box.bottom - p.box.top, p.flags);
+    }
+    if (batch && EndDeferWindowPos(batch))
+        return;
+    for (const ChildPlacement& p : placements)
+        setPlacement(p);
+}
+
 } // namespace
+
+void raiseBeforeLayOut(NativeControl& control)
+{
+    std::vector<NativeControl*>& raised = control.form.raised;
+    raised.erase(std::remove(raised.begin(), raised.end(), &control), raised.end());
+    raised.push_back(&control);
+}
+
+void layOutChildWindows(NativeForm& form)
+{
+    form.childrenLaidOut = true;
+    std::vector<ChildPlacement> placements;
+    // The last brought to the front goes on top, each one before it just behind the one after.
+    HWND after = HWND_TOP;
+    for (auto control = form.raised.rbegin(); control != form.raised.rend(); ++control) {
+        if (std::optional<ChildPlacement> placement = placementOf(**control, after))
+            placements.push_back(*placement);
+        after = (*control)->hwnd;
+    }
+    for (NativeControl* control : form.controls) {
+        if (!control->hwnd || std::find(form.raised.begin(), form.raised.end(), control) != form.raised.end())
+            continue;
+        if (std::optional<ChildPlacement> placement = placementOf(*control, nullptr))
+            placements.push_back(*placement);
+    }
+    form.raised.clear();
+    if (!placements.empty())
+        applyPlacements(placements);
+}
 
 HWND makeChildWindow(NativeForm& form, const wchar_t* className, DWORD style, DWORD exStyle)
 {
@@ -101,6 +180,7 @@ NativeControl::NativeControl(NativeForm& owner, HWND window) : form(owner), hwnd
 NativeControl::~NativeControl()
 {
     forgetControl(form, *this);
+    form.raised.erase(std::remove(form.raised.begin(), form.raised.end(), this), form.raised.end());
     form.controls.erase(std::remove(form.controls.begin(), form.controls.end(), this), form.controls.end());
     if (!hwnd) {
         forgetDrawn(*this);

@@ -8,6 +8,12 @@ namespace platform {
 // A visible child of the form's window, clipped by its siblings so that overlaps paint right.
 HWND makeChildWindow(NativeForm& form, const wchar_t* className, DWORD style, DWORD exStyle = 0);
 
+// Before its form's first show: the window goes in front of its siblings as the form is shown.
+void raiseBeforeLayOut(NativeControl& control);
+
+// At the form's first show: every child window takes its place, size and stacking, in one pass.
+void layOutChildWindows(NativeForm& form);
+
 // The control behind a child window of a form; null for any other window.
 NativeControl* controlOf(HWND window);
 

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Control.h"
+#include "ControlWindows.h"
 #include "Dpi.h"
 #include "FormWindow.h"
 #include "GdiObjects.h"
@@ -75,17 +76,20 @@ void Form::showWindow()
     // Already shown, restored and in front: asking again would only make the system work.
     if (!reopened && IsWindowVisible(form.hwnd) && !IsIconic(form.hwnd) && GetForegroundWindow() == form.hwnd)
         return;
-    if (!IsWindowVisible(form.hwnd) || reopened) {
+    const bool hidden = !IsWindowVisible(form.hwnd);
+    if (hidden || reopened) {
         if (form.hasFont)
             giveFormFont(form);
-        fitClientArea(form);
-        if (form.hasScreenPlace)
-            moveClientToScreenPlace(form);
+        if (!form.childrenLaidOut)
+            layOutChildWindows(form);
+        placeForShowing(form);
     }
     if (IsIconic(form.hwnd))
         ShowWindow(form.hwnd, SW_RESTORE);
     ShowWindow(form.hwnd, SW_SHOW);
-    BringWindowToTop(form.hwnd);
+    // A hidden window shown is activated and on top already; one already shown may lie behind.
+    if (!hidden)
+        BringWindowToTop(form.hwnd);
     SetForegroundWindow(form.hwnd);
 }
 

@@ -219,6 +219,36 @@ void fitClientArea(NativeForm& form)
         resizeBy(form.hwnd, dx, dy);
 }
 
+void placeForShowing(NativeForm& form)
+{
+    // The place is measured on the primary screen, whose top-left corner is the screen's origin.
+    if (form.hasScreenPlace) {
+        const UINT dpi = dpiAtPoint(POINT{0, 0});
+        if (dpi != form.dpi)
+            applyDpi(form, dpi);
+    }
+    const SIZE client = clientPixels(form, form.dpi);
+    POINT corner{0, 0};
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (form.hasScreenPlace)
+        corner = POINT{devicePixels(form.screenLeftTwips, form.dpi), devicePixels(form.screenTopTwips, form.dpi)};
+    else
+        flags |= SWP_NOMOVE;
+    const RECT outer = windowRectForClient(RECT{corner.x, corner.y, corner.x + client.cx, corner.y + client.cy},
+                                           FormStyle, FormExStyle, form.menuBar != nullptr, form.dpi);
+    SetWindowPos(form.hwnd, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, flags);
+    // A menu bar that wraps, or a frame the estimate did not know, is measured and made up for.
+    RECT placed;
+    GetClientRect(form.hwnd, &placed);
+    const int dx = client.cx - (placed.right - placed.left);
+    const int dy = client.cy - (placed.bottom - placed.top);
+    if (!dx && !dy)
+        return;
+    resizeBy(form.hwnd, dx, dy);
+    if (form.hasScreenPlace)
+        moveClientToScreenPlace(form);
+}
+
 void moveClientToScreenPlace(NativeForm& form)
 {
     // The place is measured on the primary screen, whose top-left corner is the screen's origin.
@@ -274,7 +304,7 @@ void applyDpi(NativeForm& form, UINT dpi)
             continue;
         }
         control->font.remake(control->hwnd, dpi);
-        if (control->placed) {
+        if (control->placed && form.childrenLaidOut) {
             const RECT pixels = devicePixels(control->place, dpi);
             MoveWindow(control->hwnd, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top,
                        FALSE);

@@ -15,6 +15,10 @@ HWND makeFormWindow(NativeForm& form);
 // The window takes the size that gives its client area the form's size at the form's DPI.
 void fitClientArea(NativeForm& form);
 
+// As the window is shown: its size for the client area and its place, in one placement where the
+// frame and the menu bar are as the system's estimate has them.
+void placeForShowing(NativeForm& form);
+
 // The client area's top-left corner goes where the form asked, in twips from the screen's corner.
 void moveClientToScreenPlace(NativeForm& form);
 

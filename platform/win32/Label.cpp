@@ -39,9 +39,15 @@ public:
         fitIfAutoSized();
     }
 
+    // Before the form's first show, the size is taken with the place, as the form is shown.
+    std::optional<SIZE> ownSize() override
+    {
+        return autoSize ? std::optional<SIZE>(captionSize()) : std::nullopt;
+    }
+
     void fitIfAutoSized()
     {
-        if (!autoSize)
+        if (!autoSize || !control_.form.childrenLaidOut)
             return;
         const SIZE size = captionSize();
         SetWindowPos(control_.hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

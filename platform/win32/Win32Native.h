@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     virtual const PixelImage* pixels() { return nullptr; }
     // Every pixel of the box is the control's own.
     virtual bool opaque() const { return true; }
+    // A size the control takes of itself, as an AutoSize label does from its caption; none: its place's.
+    virtual std::optional<SIZE> ownSize() { return std::nullopt; }
 };
 
 // A control on a form: a child window of the form's window, or one that the form draws itself in
@@ -91,6 +94,10 @@ struct NativeForm {
     std::vector<NativeControl*> drawn;      // the drawn controls in the order made
     std::vector<NativeControl*> drawOrder;  // the same from the back to the front
     std::vector<NativeControl*> tabOrder;
+    // Until the window is first shown, its child windows keep their places and stacking here and
+    // take them in one pass as it is shown: a placement each instead of several.
+    bool childrenLaidOut = false;
+    std::vector<NativeControl*> raised;     // child windows brought to the front, the last in front
     HWND focusToRestore = nullptr;       // the control that gets the focus when the form is activated
     std::function<void()> closedByUser;
 
