@@ -938,3 +938,28 @@ var RotamoPage = (function () {
     forms: forms, elements: elements
   };
 })();
+
+// The page's head has started compiling the program (index.html); it is instantiated once this
+// script has the imports. A server that does not call the file application/wasm makes streaming
+// fail, and the bytes are then compiled as they are.
+if (Module.compiledWasm) {
+  Module.instantiateWasm = function (imports, receiveInstance) {
+    Module.compiledWasm
+      .catch(function () {
+        return fetch('rotamo.wasm').then(function (response) {
+          return response.arrayBuffer();
+        }).then(function (bytes) {
+          return WebAssembly.compile(bytes);
+        });
+      })
+      .then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          receiveInstance(instance, module);
+        });
+      })
+      .catch(function (error) {
+        console.error('The program could not start: ' + error);
+      });
+    return {};
+  };
+}
