@@ -16,7 +16,6 @@ var RotamoPage = (function () {
   const queue = [];
   let nextId = 1;
   let wake = null;
-  let decoded = null;
   let mainForm = 0;
   let frontOrder = 10;
   let ended = false;
@@ -417,41 +416,6 @@ var RotamoPage = (function () {
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
     canvas.getContext('2d').putImageData(images.get(key), 0, 0);
-  }
-
-  // Pictures --------------------------------------------------------------------------------
-
-  async function decodeOne(bytes) {
-    try {
-      const bitmap = await createImageBitmap(new Blob([bytes]),
-                                             { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
-      const canvas = make('canvas');
-      canvas.width = bitmap.width;
-      canvas.height = bitmap.height;
-      const context = canvas.getContext('2d', { willReadFrequently: true });
-      context.drawImage(bitmap, 0, 0);
-      return context.getImageData(0, 0, bitmap.width, bitmap.height);
-    } catch (error) {
-      return null;
-    }
-  }
-
-  async function decodePictures(pictures) {
-    decoded = await Promise.all(pictures.map(decodeOne));
-  }
-
-  function decodedSize(index) {
-    const image = decoded && decoded[index];
-    return image ? (image.width << 16) | image.height : 0;
-  }
-
-  function copyDecodedPicture(index, heap, at) {
-    const data = decoded[index].data;
-    for (let i = 0; i < data.length / 4; i++) {
-      const p = i * 4;
-      heap[at + i] = ((data[p + 3] << 24) | (data[p] << 16) | (data[p + 1] << 8) | data[p + 2]) >>> 0;
-    }
-    decoded[index] = null;
   }
 
   // Menus -----------------------------------------------------------------------------------
@@ -931,7 +895,6 @@ var RotamoPage = (function () {
     setEnabled: setEnabled, setReadOnly: setReadOnly, focus: focus, hasFocus: hasFocus,
     setTabOrder: setTabOrder, setAccessibleName: setAccessibleName,
     setAccessibleDescription: setAccessibleDescription, drawPixels: drawPixels,
-    decodePictures: decodePictures, decodedSize: decodedSize, copyDecodedPicture: copyDecodedPicture,
     newMenu: newMenu, newMenuItem: newMenuItem, setMenuChecked: setMenuChecked,
     openMessageBox: openMessageBox, openColourChooser: openColourChooser,
     showEnded: showEnded, programFinished: programFinished,
