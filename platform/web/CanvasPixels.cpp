@@ -2,13 +2,22 @@
 
 #include "CellPainting.h"
 #include "Page.h"
+#include "WebNative.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <vector>
 
 namespace platform {
 namespace {
+
+// Invalid canvases in the order they became so; a hidden one leaves the list until it is shown.
+std::vector<NativeControl*>& invalidCanvases()
+{
+    static std::vector<NativeControl*> canvases;
+    return canvases;
+}
 
 // What makes one image different from another.
 using ImageKey = std::tuple<int, std::uint32_t, std::uint32_t, std::uint32_t, int, int, int>;
@@ -42,6 +51,32 @@ std::vector<std::uint8_t> rgbaOf(const PixelImage& image)
 }
 
 } // namespace
+
+void invalidate(NativeControl& canvas)
+{
+    if (!canvas.repaint || canvas.invalid)
+        return;
+    canvas.invalid = true;
+    invalidCanvases().push_back(&canvas);
+}
+
+void forgetCanvas(NativeControl& canvas)
+{
+    auto& canvases = invalidCanvases();
+    canvases.erase(std::remove(canvases.begin(), canvases.end(), &canvas), canvases.end());
+}
+
+void paintInvalidCanvases()
+{
+    std::vector<NativeControl*> canvases;
+    canvases.swap(invalidCanvases());
+    for (NativeControl* canvas : canvases) {
+        if (!canvas->invalid || !canvas->visible)
+            continue;
+        canvas->invalid = false;
+        canvas->repaint(*canvas);
+    }
+}
 
 void drawCell(int elementId, const Picture* picture, std::uint32_t backgroundRgb, int width, int height, int frame)
 {

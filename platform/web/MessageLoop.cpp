@@ -1,5 +1,6 @@
 #include "MessageLoop.h"
 
+#include "CanvasPixels.h"
 #include "ClockScheduler.h"
 
 #include <emscripten.h>
@@ -77,6 +78,7 @@ void runLoopUntil(const std::function<bool()>& done, double milliseconds)
         if (moment >= end)
             return;
         const double until = std::min(end, scheduler.nextDeadline());
+        paintInvalidCanvases();
         js_waitForEvent(std::isinf(until) ? -1.0 : std::max(0.0, until - moment));
     }
 }
