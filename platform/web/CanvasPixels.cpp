@@ -39,13 +39,14 @@ int keyOf(const ImageKey& image, bool& isNew)
 
 std::vector<std::uint8_t> rgbaOf(const PixelImage& image)
 {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(image.pixels.size() * 4);
+    std::vector<std::uint8_t> bytes(image.pixels.size() * 4);
+    std::uint8_t* out = bytes.data();
     for (const std::uint32_t pixel : image.pixels) {
-        bytes.push_back(std::uint8_t(pixel >> 16));
-        bytes.push_back(std::uint8_t(pixel >> 8));
-        bytes.push_back(std::uint8_t(pixel));
-        bytes.push_back(std::uint8_t(pixel >> 24));
+        out[0] = std::uint8_t(pixel >> 16);
+        out[1] = std::uint8_t(pixel >> 8);
+        out[2] = std::uint8_t(pixel);
+        out[3] = std::uint8_t(pixel >> 24);
+        out += 4;
     }
     return bytes;
 }

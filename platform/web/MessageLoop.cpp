@@ -20,8 +20,11 @@ EM_JS(int, js_takeEvent, (int* element, int* value), {
 });
 
 // Suspends the program until an event is queued or the time (ms, infinite when negative) is up.
-// Meanwhile the browser paints what the program drew and handles the user's input.
-EM_ASYNC_JS(void, js_waitForEvent, (double milliseconds), { await RotamoPage.waitForEvent(milliseconds); });
+// Meanwhile the browser paints what the program drew and handles the user's input. The page wakes
+// the program from its timer or event itself (ASYNCIFY_IMPORTS in CMakeLists.txt).
+EM_JS(void, js_waitForEvent, (double milliseconds), {
+    Asyncify.handleSleep(function(wakeUp) { RotamoPage.waitForEvent(milliseconds, wakeUp); });
+});
 
 namespace platform {
 namespace {

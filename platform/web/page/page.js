@@ -13,6 +13,8 @@ var RotamoPage = (function () {
   const forms = new Map();
   const elements = new Map();
   const images = new Map();
+  const contexts = new Map();
+  const names = [];
   const queue = [];
   let nextId = 1;
   let wake = null;
@@ -69,24 +71,27 @@ var RotamoPage = (function () {
     if (onMessage) onMessage();
   };
 
-  function waitForEvent(milliseconds) {
-    if (queue.length) return Promise.resolve();
-    return new Promise(function (resolve) {
-      let timer = 0;
-      const done = function () {
-        wake = null;
-        onMessage = null;
-        clearTimeout(timer);
-        resolve();
-      };
-      wake = done;
-      if (milliseconds === 0) {
-        onMessage = done;
-        channel.port2.postMessage(0);
-      } else if (milliseconds > 0) {
-        timer = setTimeout(done, Math.ceil(milliseconds));
-      }
-    });
+  // Calls resume once, when an event is queued or the time (ms, forever when negative) is up:
+  // straight from the timer or the event, without a promise in between.
+  function waitForEvent(milliseconds, resume) {
+    if (queue.length) {
+      resume();
+      return;
+    }
+    let timer = 0;
+    const done = function () {
+      wake = null;
+      onMessage = null;
+      clearTimeout(timer);
+      resume();
+    };
+    wake = done;
+    if (milliseconds === 0) {
+      onMessage = done;
+      channel.port2.postMessage(0);
+    } else if (milliseconds > 0) {
+      timer = setTimeout(done, Math.ceil(milliseconds));
+    }
   }
 
   // Windows ---------------------------------------------------------------------------------
@@ -260,6 +265,7 @@ var RotamoPage = (function () {
     if (element) {
       element.remove();
       elements.delete(id);
+      contexts.delete(id);
     }
   }
 
@@ -401,21 +407,32 @@ var RotamoPage = (function () {
     });
   }
 
-  function setAccessibleName(id, name) {
+  // Names come as numbers, each with its text the first time: a turning reel renames its cells
+  // at every tick, from a few dozen names.
+  function setAccessibleName(id, key, name) {
+    if (name !== null) names[key] = name;
     const element = elements.get(id);
-    if (element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
+    if (element.rotamoName === key) return;
+    element.rotamoName = key;
+    element.setAttribute('aria-label', names[key]);
   }
 
   function setAccessibleDescription(id, description) {
     elements.get(id).setAttribute('aria-description', description);
   }
 
+  // A cell's pixels are all opaque, which its canvas is told; a lamp is transparent around it.
   function drawPixels(id, key, rgba, width, height) {
     const canvas = elements.get(id);
     if (rgba) images.set(key, new ImageData(new Uint8ClampedArray(rgba), width, height));
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
-    canvas.getContext('2d').putImageData(images.get(key), 0, 0);
+    let context = contexts.get(id);
+    if (!context) {
+      context = canvas.getContext('2d', { alpha: !canvas.classList.contains('cell') });
+      contexts.set(id, context);
+    }
+    context.putImageData(images.get(key), 0, 0);
   }
 
   // Menus -----------------------------------------------------------------------------------
