@@ -943,3 +943,9 @@ if (Module.compiledWasm) {
     return {};
   };
 }
+
+// At the program's first wait its main hands the page back its frame, which the runtime takes for
+// the program's exit and reports by throwing; the program goes on, so nothing is thrown for that.
+Module.quit = function (status, toThrow) {
+  if (!toThrow || toThrow.name !== 'ExitStatus') throw toThrow;
+};
