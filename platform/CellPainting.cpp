@@ -9,27 +9,34 @@ PixelImage composeCell(const PixelImage* picture, std::uint32_t backgroundRgb, i
 {
     constexpr std::uint32_t Opaque = 0xFF000000;
     constexpr std::uint32_t Black = 0xFF000000;
-    PixelImage cell{width, height, std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height),
-                                                              Opaque | backgroundRgb)};
+    PixelImage cell{width, height, std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height), Black)};
     const int insideWidth = width - 2 * frameWidth;
     const int insideHeight = height - 2 * frameWidth;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t& pixel = cell.pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
-            const int ix = x - frameWidth;
-            const int iy = y - frameWidth;
-            if (ix < 0 || iy < 0 || ix >= insideWidth || iy >= insideHeight) {
-                pixel = Black;
-                continue;
-            }
-            if (!picture)
-                continue;
-            const std::uint32_t source =
-                picture->at(ix * picture->width / insideWidth, iy * picture->height / insideHeight);
+    if (insideWidth <= 0 || insideHeight <= 0)
+        return cell;
+    if (picture && (picture->width <= 0 || picture->height <= 0))
+        picture = nullptr;
+    // The picture's column under each column inside the frame, worked out once, not per pixel.
+    std::vector<int> sourceColumns(std::size_t(insideWidth), 0);
+    if (picture)
+        for (int ix = 0; ix < insideWidth; ++ix)
+            sourceColumns[std::size_t(ix)] = ix * picture->width / insideWidth;
+    for (int iy = 0; iy < insideHeight; ++iy) {
+        std::uint32_t* row = cell.pixels.data() + std::size_t(iy + frameWidth) * std::size_t(width) + std::size_t(frameWidth);
+        const std::uint32_t* source =
+            picture ? picture->pixels.data() + std::size_t(iy * picture->height / insideHeight) * std::size_t(picture->width)
+                    : nullptr;
+        for (int ix = 0; ix < insideWidth; ++ix) {
+            std::uint32_t pixel = Opaque | backgroundRgb;
             // The symbols mark one palette entry transparent and nothing half so.
-            if ((source >> 24) >= 0x80)
-                pixel = Opaque | (source & 0xFFFFFF);
+            if (source) {
+                const std::uint32_t shown = source[sourceColumns[std::size_t(ix)]];
+                if ((shown >> 24) >= 0x80)
+                    pixel = Opaque | (shown & 0xFFFFFF);
+            }
+            row[ix] = pixel;
         }
+    }
     return cell;
 }
 

@@ -2,13 +2,22 @@
 
 #include "CellPainting.h"
 #include "Page.h"
+#include "WebNative.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <vector>
 
 namespace platform {
 namespace {
+
+// Invalid canvases in the order they became so; a hidden one leaves the list until it is shown.
+std::vector<NativeControl*>& invalidCanvases()
+{
+    static std::vector<NativeControl*> canvases;
+    return canvases;
+}
 
 // What makes one image different from another.
 using ImageKey = std::tuple<int, std::uint32_t, std::uint32_t, std::uint32_t, int, int, int>;
@@ -30,18 +39,45 @@ int keyOf(const ImageKey& image, bool& isNew)
 
 std::vector<std::uint8_t> rgbaOf(const PixelImage& image)
 {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(image.pixels.size() * 4);
+    std::vector<std::uint8_t> bytes(image.pixels.size() * 4);
+    std::uint8_t* out = bytes.data();
     for (const std::uint32_t pixel : image.pixels) {
-        bytes.push_back(std::uint8_t(pixel >> 16));
-        bytes.push_back(std::uint8_t(pixel >> 8));
-        bytes.push_back(std::uint8_t(pixel));
-        bytes.push_back(std::uint8_t(pixel >> 24));
+        out[0] = std::uint8_t(pixel >> 16);
+        out[1] = std::uint8_t(pixel >> 8);
+        out[2] = std::uint8_t(pixel);
+        out[3] = std::uint8_t(pixel >> 24);
+        out += 4;
     }
     return bytes;
 }
 
 } // namespace
+
+void invalidate(NativeControl& canvas)
+{
+    if (!canvas.repaint || canvas.invalid)
+        return;
+    canvas.invalid = true;
+    invalidCanvases().push_back(&canvas);
+}
+
+void forgetCanvas(NativeControl& canvas)
+{
+    auto& canvases = invalidCanvases();
+    canvases.erase(std::remove(canvases.begin(), canvases.end(), &canvas), canvases.end());
+}
+
+void paintInvalidCanvases()
+{
+    std::vector<NativeControl*> canvases;
+    canvases.swap(invalidCanvases());
+    for (NativeControl* canvas : canvases) {
+        if (!canvas->invalid || !canvas->visible)
+            continue;
+        canvas->invalid = false;
+        canvas->repaint(*canvas);
+    }
+}
 
 void drawCell(int elementId, const Picture* picture, std::uint32_t backgroundRgb, int width, int height, int frame)
 {

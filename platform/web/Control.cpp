@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "CanvasPixels.h"
 #include "MessageLoop.h"
 #include "Page.h"
 #include "WebNative.h"
@@ -13,6 +14,7 @@ NativeControl::~NativeControl()
     auto& siblings = form.controls;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     forget(id);
+    forgetCanvas(*this);
     page::removeElement(id);
 }
 
@@ -30,8 +32,7 @@ void Control::place(const TwipsRect& twips)
     const int top = twipsToPixels(twips.top);
     page::placeControl(native_->id, left, top, twipsToPixels(twips.left + twips.width) - left,
                        twipsToPixels(twips.top + twips.height) - top);
-    if (native_->repaint)
-        native_->repaint(*native_);
+    invalidate(*native_);
 }
 
 bool Control::Visible() const
@@ -45,6 +46,11 @@ void Control::setVisible(bool visible)
         return;
     native_->visible = visible;
     page::setVisible(native_->id, visible);
+    // Left unpainted while hidden.
+    if (visible && native_->invalid) {
+        native_->invalid = false;
+        invalidate(*native_);
+    }
 }
 
 // Stacking follows the order of the calls: each control brought forward lies above all before it.

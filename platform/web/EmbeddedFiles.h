@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -15,8 +14,5 @@ struct EmbeddedFile {
 
 // Null when there is no such file.
 const EmbeddedFile* embeddedFile(const std::string& name);
-
-// Every embedded file whose name ends so (".gif").
-std::vector<const EmbeddedFile*> embeddedFilesEndingIn(const std::string& ending);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "CanvasPixels.h"
 #include "Control.h"
 #include "EmbeddedFiles.h"
 #include "MessageLoop.h"
@@ -47,8 +48,7 @@ void Form::setBackColor(Colour colour)
     native_->background = colour;
     page::setFormBackground(native_->id, rgbOf(colour));
     for (NativeControl* control : native_->controls)
-        if (control->repaint)
-            control->repaint(*control);
+        invalidate(*control);
 }
 
 // Nothing draws on the form itself, so its own text colour and font show nowhere.

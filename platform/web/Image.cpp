@@ -44,7 +44,7 @@ void Image::setPicture(const Picture* picture)
         return;
     picture_ = picture;
     native().picture = picture;
-    redraw(native());
+    invalidate(native());
     rename(native());
 }
 
@@ -57,7 +57,7 @@ void Image::loadPicture(const std::string& resourceName, const std::string& desc
 void Image::setFramed(bool framed)
 {
     native().framed = framed;
-    redraw(native());
+    invalidate(native());
 }
 
 void Image::setAccessiblePrefix(const std::string& prefix)

@@ -1,5 +1,6 @@
 #include "MessageLoop.h"
 
+#include "CanvasPixels.h"
 #include "ClockScheduler.h"
 #include "SystemTime.h"
 
@@ -22,8 +23,11 @@ EM_JS(int, js_takeEvent, (int* element, int* value), {
 });
 
 // Suspends the program until an event is queued or the time (ms, infinite when negative) is up.
-// Meanwhile the browser paints what the program drew and handles the user's input.
-EM_ASYNC_JS(void, js_waitForEvent, (double milliseconds), { await RotamoPage.waitForEvent(milliseconds); });
+// Meanwhile the browser paints what the program drew and handles the user's input. The page wakes
+// the program from its timer or event itself (ASYNCIFY_IMPORTS in CMakeLists.txt).
+EM_JS(void, js_waitForEvent, (double milliseconds), {
+    Asyncify.handleSleep(function(wakeUp) { RotamoPage.waitForEvent(milliseconds, wakeUp); });
+});
 
 namespace platform {
 namespace {
@@ -103,6 +107,7 @@ void runLoopUntil(const std::function<bool()>& done, double milliseconds)
         if (moment >= end)
             return;
         const double until = std::min(end, wakeMs());
+        paintInvalidCanvases();
         js_waitForEvent(std::isinf(until) ? -1.0 : std::max(0.0, until - moment));
     }
 }

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <map>
+
 // Every body hands over to RotamoPage, the page's script (page/page.js), so that the calls stay
 // one line each and the script can be read on its own.
 EM_JS(int, js_newForm, (const char* caption, int width, int height),
@@ -33,7 +35,8 @@ EM_JS(void, js_focus, (int formId, int id), { RotamoPage.focus(formId, id); });
 EM_JS(int, js_hasFocus, (int id), { return RotamoPage.hasFocus(id) ? 1 : 0; });
 EM_JS(void, js_setTabOrder, (int formId, const int* ids, int count),
       { RotamoPage.setTabOrder(formId, Array.from(HEAP32.subarray(ids >> 2, (ids >> 2) + count))); });
-EM_JS(void, js_setAccessibleName, (int id, const char* name), { RotamoPage.setAccessibleName(id, UTF8ToString(name)); });
+EM_JS(void, js_setAccessibleName, (int id, int key, const char* name),
+      { RotamoPage.setAccessibleName(id, key, name ? UTF8ToString(name) : null); });
 EM_JS(void, js_setAccessibleDescription, (int id, const char* text),
       { RotamoPage.setAccessibleDescription(id, UTF8ToString(text)); });
 EM_JS(void, js_drawPixels, (int id, int key, const unsigned char* rgba, int width, int height), {
@@ -90,7 +93,13 @@ void setReadOnly(int id, bool readOnly) { js_setReadOnly(id, readOnly); }
 void focus(int formId, int id) { js_focus(formId, id); }
 bool hasFocus(int id) { return js_hasFocus(id) != 0; }
 void setTabOrder(int formId, const std::vector<int>& ids) { js_setTabOrder(formId, ids.data(), int(ids.size())); }
-void setAccessibleName(int id, const std::string& name) { js_setAccessibleName(id, name.c_str()); }
+// Each different name crosses to the page once, under a number.
+void setAccessibleName(int id, const std::string& name)
+{
+    static std::map<std::string, int> keys;
+    const auto [found, isNew] = keys.try_emplace(name, int(keys.size()));
+    js_setAccessibleName(id, found->second, isNew ? name.c_str() : nullptr);
+}
 void setAccessibleDescription(int id, const std::string& text) { js_setAccessibleDescription(id, text.c_str()); }
 void drawPixels(int id, int key, const std::uint8_t* rgba, int width, int height)
 {

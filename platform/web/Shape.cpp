@@ -32,13 +32,13 @@ Shape::Shape(Form& form) : Control(makeLamp(form))
 void Shape::setFillColor(Colour colour)
 {
     native().fill = colour;
-    repaintLamp(native());
+    invalidate(native());
 }
 
 void Shape::setBorderColor(Colour colour)
 {
     native().border = colour;
-    repaintLamp(native());
+    invalidate(native());
 }
 
 } // namespace platform

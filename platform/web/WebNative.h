@@ -31,8 +31,10 @@ struct NativeControl {
     std::string prefix;
     Colour fill = 0;
     Colour border = SystemWindowText;
-    // Canvases draw themselves again when their size or the form's background changes.
+    // Canvases draw themselves again when their size or the form's background changes, once, when
+    // the loop next waits (CanvasPixels.h).
     std::function<void(const NativeControl&)> repaint;
+    bool invalid = false;
 };
 
 struct NativeForm {

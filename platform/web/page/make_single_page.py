@@ -5,6 +5,7 @@ Usage: make_single_page.py FOLDER OUTPUT, FOLDER holding index.html, page.css, r
 """
 import base64
 import pathlib
+import re
 import sys
 
 
@@ -19,11 +20,15 @@ def main():
     style = (folder / "page.css").read_text(encoding="utf-8")
     script = (folder / "rotamo.js").read_text(encoding="utf-8")
     wasm = base64.b64encode((folder / "rotamo.wasm").read_bytes()).decode("ascii")
-    binary = ("var Module = {wasmBinary: Uint8Array.from(atob('%s'), function (c) { return c.charCodeAt(0); })};"
-              % wasm)
+    # In place of the page's loader, which fetches rotamo.wasm, the program is compiled from the
+    # inlined bytes, as early.
+    loader = ("<script>var Module = {compiledWasm: WebAssembly.compile(Uint8Array.from(atob('%s'), "
+              "function (c) { return c.charCodeAt(0); }))};</script>\n" % wasm)
+    page, loaders = re.subn(r"<script>\n[^<]*compileStreaming[^<]*</script>\n", lambda _: loader, page)
+    if loaders != 1:
+        sys.exit("make_single_page.py: the page's WebAssembly loader was not found in index.html")
     page = page.replace('<link rel="stylesheet" href="page.css">', "<style>\n" + style + "</style>")
-    page = page.replace('<script src="rotamo.js"></script>',
-                        "<script>" + binary + "</script>\n<script>" + inline_script(script) + "</script>")
+    page = page.replace('<script src="rotamo.js"></script>', "<script>" + inline_script(script) + "</script>")
     output.write_text(page, encoding="utf-8")
 
 

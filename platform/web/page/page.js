@@ -13,10 +13,11 @@ var RotamoPage = (function () {
   const forms = new Map();
   const elements = new Map();
   const images = new Map();
+  const contexts = new Map();
+  const names = [];
   const queue = [];
   let nextId = 1;
   let wake = null;
-  let decoded = null;
   let mainForm = 0;
   let frontOrder = 10;
   let ended = false;
@@ -70,24 +71,27 @@ var RotamoPage = (function () {
     if (onMessage) onMessage();
   };
 
-  function waitForEvent(milliseconds) {
-    if (queue.length) return Promise.resolve();
-    return new Promise(function (resolve) {
-      let timer = 0;
-      const done = function () {
-        wake = null;
-        onMessage = null;
-        clearTimeout(timer);
-        resolve();
-      };
-      wake = done;
-      if (milliseconds === 0) {
-        onMessage = done;
-        channel.port2.postMessage(0);
-      } else if (milliseconds > 0) {
-        timer = setTimeout(done, Math.ceil(milliseconds));
-      }
-    });
+  // Calls resume once, when an event is queued or the time (ms, forever when negative) is up:
+  // straight from the timer or the event, without a promise in between.
+  function waitForEvent(milliseconds, resume) {
+    if (queue.length) {
+      resume();
+      return;
+    }
+    let timer = 0;
+    const done = function () {
+      wake = null;
+      onMessage = null;
+      clearTimeout(timer);
+      resume();
+    };
+    wake = done;
+    if (milliseconds === 0) {
+      onMessage = done;
+      channel.port2.postMessage(0);
+    } else if (milliseconds > 0) {
+      timer = setTimeout(done, Math.ceil(milliseconds));
+    }
   }
 
   // Windows ---------------------------------------------------------------------------------
@@ -261,6 +265,7 @@ var RotamoPage = (function () {
     if (element) {
       element.remove();
       elements.delete(id);
+      contexts.delete(id);
     }
   }
 
@@ -402,56 +407,32 @@ var RotamoPage = (function () {
     });
   }
 
-  function setAccessibleName(id, name) {
+  // Names come as numbers, each with its text the first time: a turning reel renames its cells
+  // at every tick, from a few dozen names.
+  function setAccessibleName(id, key, name) {
+    if (name !== null) names[key] = name;
     const element = elements.get(id);
-    if (element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
+    if (element.rotamoName === key) return;
+    element.rotamoName = key;
+    element.setAttribute('aria-label', names[key]);
   }
 
   function setAccessibleDescription(id, description) {
     elements.get(id).setAttribute('aria-description', description);
   }
 
+  // A cell's pixels are all opaque, which its canvas is told; a lamp is transparent around it.
   function drawPixels(id, key, rgba, width, height) {
     const canvas = elements.get(id);
     if (rgba) images.set(key, new ImageData(new Uint8ClampedArray(rgba), width, height));
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
-    canvas.getContext('2d').putImageData(images.get(key), 0, 0);
-  }
-
-  // Pictures --------------------------------------------------------------------------------
-
-  async function decodeOne(bytes) {
-    try {
-      const bitmap = await createImageBitmap(new Blob([bytes]),
-                                             { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
-      const canvas = make('canvas');
-      canvas.width = bitmap.width;
-      canvas.height = bitmap.height;
-      const context = canvas.getContext('2d', { willReadFrequently: true });
-      context.drawImage(bitmap, 0, 0);
-      return context.getImageData(0, 0, bitmap.width, bitmap.height);
-    } catch (error) {
-      return null;
+    let context = contexts.get(id);
+    if (!context) {
+      context = canvas.getContext('2d', { alpha: !canvas.classList.contains('cell') });
+      contexts.set(id, context);
     }
-  }
-
-  async function decodePictures(pictures) {
-    decoded = await Promise.all(pictures.map(decodeOne));
-  }
-
-  function decodedSize(index) {
-    const image = decoded && decoded[index];
-    return image ? (image.width << 16) | image.height : 0;
-  }
-
-  function copyDecodedPicture(index, heap, at) {
-    const data = decoded[index].data;
-    for (let i = 0; i < data.length / 4; i++) {
-      const p = i * 4;
-      heap[at + i] = ((data[p + 3] << 24) | (data[p] << 16) | (data[p + 1] << 8) | data[p + 2]) >>> 0;
-    }
-    decoded[index] = null;
+    context.putImageData(images.get(key), 0, 0);
   }
 
   // Menus -----------------------------------------------------------------------------------
@@ -931,10 +912,40 @@ var RotamoPage = (function () {
     setEnabled: setEnabled, setReadOnly: setReadOnly, focus: focus, hasFocus: hasFocus,
     setTabOrder: setTabOrder, setAccessibleName: setAccessibleName,
     setAccessibleDescription: setAccessibleDescription, drawPixels: drawPixels,
-    decodePictures: decodePictures, decodedSize: decodedSize, copyDecodedPicture: copyDecodedPicture,
     newMenu: newMenu, newMenuItem: newMenuItem, setMenuChecked: setMenuChecked,
     openMessageBox: openMessageBox, openColourChooser: openColourChooser,
     showEnded: showEnded, programFinished: programFinished,
     forms: forms, elements: elements
   };
 })();
+
+// The page's head has started compiling the program (index.html); it is instantiated once this
+// script has the imports. A server that does not call the file application/wasm makes streaming
+// fail, and the bytes are then compiled as they are.
+if (Module.compiledWasm) {
+  Module.instantiateWasm = function (imports, receiveInstance) {
+    Module.compiledWasm
+      .catch(function () {
+        return fetch('rotamo.wasm').then(function (response) {
+          return response.arrayBuffer();
+        }).then(function (bytes) {
+          return WebAssembly.compile(bytes);
+        });
+      })
+      .then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          receiveInstance(instance, module);
+        });
+      })
+      .catch(function (error) {
+        console.error('The program could not start: ' + error);
+      });
+    return {};
+  };
+}
+
+// At the program's first wait its main hands the page back its frame, which the runtime takes for
+// the program's exit and reports by throwing; the program goes on, so nothing is thrown for that.
+Module.quit = function (status, toThrow) {
+  if (!toThrow || toThrow.name !== 'ExitStatus') throw toThrow;
+};

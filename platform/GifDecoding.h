@@ -1,6 +1,7 @@
 #pragma once
-// The symbols' GIFs decoded in the program itself: the system's decoder would bring COM's class
-// registry and a codec library into every start, for four small pictures.
+// The symbols' GIFs decoded in the program itself, for four small pictures: Windows' decoder would
+// bring COM's class registry and a codec library into every start, and a browser's answers only
+// after the program has waited for it.
 #include "Picture.h"
 
 #include <cstddef>
