@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested, only those missing.
-# Usage: install-deps.sh [run|package|test|windows|web]
+# Usage: install-deps.sh [run|package|test|windows|web|all]
 set -euo pipefail
 
 run_packages=(
@@ -36,6 +36,8 @@ case "${1:-run}" in
     test) wanted+=("${package_packages[@]}" "${test_packages[@]}" "${web_packages[@]}") ;;
     windows) wanted+=("${windows_packages[@]}") ;;
     web) wanted=("${web_packages[@]}") ;;
+    # Everything every test needs, in one run of apt-get.
+    all) wanted+=("${package_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}") ;;
 esac
 
 missing=()

@@ -1,25 +1,56 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything and runs every test headless:
-# once as built for release, once under AddressSanitizer and UndefinedBehaviorSanitizer;
-# then the Windows program, cross-built and tested under wine; then the page, in Chromium.
+# Sets up what is missing, builds everything and runs every test headless: the Linux program as
+# built for release and again under AddressSanitizer and UndefinedBehaviorSanitizer; the Windows
+# program, cross-built and tested under wine; the page, in Chromium.
+# The suites are built one after another, each with every core, and each suite's tests start as
+# soon as its build is done, beside the next build: most of a test's time goes on waiting for an
+# X server, wine or the browser, which a compiler can use.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh" test
-jobs=$(nproc)
+"$root/scripts/install-deps.sh" all
 unset DISPLAY WAYLAND_DISPLAY
+# shellcheck source=scripts/suites.sh
+source "$root/scripts/suites.sh"
 
-cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build-test" --parallel "$jobs"
-ctest --test-dir "$root/build-test" --output-on-failure --parallel "$jobs"
+started=$(date +%s)
+elapsed() { echo "$(($(date +%s) - started)) s"; }
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 
-# Any sanitizer report fails the run: halt_on_error makes the process exit non-zero.
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions="$root/tests/lsan.supp"
-# The benchmarks print figures and are built once, above; a sanitized build would only slow them.
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DROTAMO_SANITIZE=ON -DROTAMO_BENCH=OFF >/dev/null
-cmake --build "$root/build-sanitize" --parallel "$jobs"
-ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs"
+install_page_driver >"$logs/page-driver" 2>&1 &
+page_driver=$!
+declare -A testing=()
+failed=()
+# The Windows tests take longest, so they start first.
+for suite in windows web linux sanitize; do
+    echo "Building $suite ($(elapsed))"
+    if ! build_suite "$suite" >"$logs/$suite.build" 2>&1; then
+        cat "$logs/$suite.build"
+        failed+=("$suite (build)")
+        continue
+    fi
+    if [ "$suite" = web ] && ! wait "$page_driver"; then
+        cat "$logs/page-driver"
+        failed+=("web (npm ci)")
+        continue
+    fi
+    echo "Testing $suite ($(elapsed))"
+    test_suite "$suite" >"$logs/$suite.test" 2>&1 &
+    testing[$!]=$suite
+done
 
-"$root/scripts/test-windows.sh"
-"$root/scripts/test-web.sh"
+while [ ${#testing[@]} -gt 0 ]; do
+    status=0
+    wait -n -p finished "${!testing[@]}" || status=$?
+    suite=${testing[$finished]}
+    unset "testing[$finished]"
+    echo "== The $suite tests, done at $(elapsed)"
+    cat "$logs/$suite.test"
+    [ "$status" -eq 0 ] || failed+=("$suite")
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "Red after $(elapsed): ${failed[*]}" >&2
+    exit 1
+fi
+echo "Every suite green after $(elapsed)"
