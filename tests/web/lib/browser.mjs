@@ -12,15 +12,23 @@ const ContentTypes = {
   '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.png': 'image/png',
 };
 
+// The file a request names inside folder, or null when the name climbs out of it (an encoded
+// "../", say): the server hands out its folders' files and nothing beside them.
+function fileWithin(folder, name) {
+  const root = path.resolve(folder);
+  const file = path.resolve(root, `.${path.sep}${name}`);
+  return file.startsWith(root + path.sep) ? file : null;
+}
+
 // Serves each folder under its prefix: {'/program/': '/path/to/build/tests'}.
 export async function serveFolders(folders) {
   const server = createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     for (const prefix of Object.keys(folders)) {
       if (!url.pathname.startsWith(prefix)) continue;
-      const file = path.join(folders[prefix], decodeURIComponent(url.pathname.slice(prefix.length)));
       try {
-        if (!statSync(file).isFile()) break;
+        const file = fileWithin(folders[prefix], decodeURIComponent(url.pathname.slice(prefix.length)));
+        if (!file || !statSync(file).isFile()) break;
         response.writeHead(200, { 'Content-Type': ContentTypes[path.extname(file)] || 'application/octet-stream',
                                   'Cache-Control': 'no-store' });
         response.end(readFileSync(file));
