@@ -35,7 +35,8 @@ for suite in windows web linux sanitize; do
         continue
     fi
     echo "Testing $suite ($(elapsed))"
-    test_suite "$suite" >"$logs/$suite.test" 2>&1 &
+    # Its end is noted as it happens: the report waits until every build is done.
+    (status=0; test_suite "$suite" >"$logs/$suite.test" 2>&1 || status=$?; elapsed >"$logs/$suite.end"; exit "$status") &
     testing[$!]=$suite
 done
 
@@ -44,7 +45,7 @@ while [ ${#testing[@]} -gt 0 ]; do
     wait -n -p finished "${!testing[@]}" || status=$?
     suite=${testing[$finished]}
     unset "testing[$finished]"
-    echo "== The $suite tests, done at $(elapsed)"
+    echo "== The $suite tests, done at $(cat "$logs/$suite.end")"
     cat "$logs/$suite.test"
     [ "$status" -eq 0 ] || failed+=("$suite")
 done
