@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds the page with Emscripten and runs its tests in Debian's
 # Chromium, headless: the game's behaviour tests, the page's own tests and the real page played.
+# The page is played twice: built as Release, and built as RelWithDebInfo (build-web-relwithdebinfo),
+# the project's default build type, whose optimiser inlines less, so that the page's waits are
+# seen to work whatever was inlined. The two builds run at once.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-web
+debuginfo_build=$root/build-web-relwithdebinfo
 started=$(date +%s)
 "$root/scripts/install-deps.sh" web
 # puppeteer-core at the version of the lock file; it never downloads a browser.
@@ -12,9 +16,22 @@ started=$(date +%s)
 export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
 
-emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null &
+release_configure=$!
+emcmake cmake -S "$root" -B "$debuginfo_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+wait "$release_configure"
+# The second build makes only the page, with its output kept for when it fails.
+cmake --build "$debuginfo_build" --parallel "$jobs" --target rotamo >"$debuginfo_build/build.log" 2>&1 &
+debuginfo_make=$!
 cmake --build "$build" --parallel "$jobs"
+if ! wait "$debuginfo_make"; then
+    cat "$debuginfo_build/build.log"
+    exit 1
+fi
 status=0
 ctest --test-dir "$build" --output-on-failure --parallel "$(( jobs < 8 ? jobs : 8 ))" || status=$?
+# The checked page is the same in both builds; the RelWithDebInfo build plays only its own page.
+ctest --test-dir "$debuginfo_build" --output-on-failure --parallel "$(( jobs < 8 ? jobs : 8 ))" \
+    -R '^test_page_' -E '^test_page_waits_checked$' || status=$?
 echo "Web build and tests took $(($(date +%s) - started)) s"
 exit "$status"
