@@ -16,22 +16,26 @@ started=$(date +%s)
 export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
 
+tests=$(( jobs < 8 ? jobs : 8 ))
+
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null &
 release_configure=$!
 emcmake cmake -S "$root" -B "$debuginfo_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 wait "$release_configure"
-# The second build makes only the page, with its output kept for when it fails.
-cmake --build "$debuginfo_build" --parallel "$jobs" --target rotamo >"$debuginfo_build/build.log" 2>&1 &
-debuginfo_make=$!
-cmake --build "$build" --parallel "$jobs"
-if ! wait "$debuginfo_make"; then
-    cat "$debuginfo_build/build.log"
-    exit 1
-fi
+# The second build makes and plays only its page, beside the first; its output follows the first's.
+# The checked page is the same in both builds.
+(
+    cmake --build "$debuginfo_build" --parallel "$jobs" --target rotamo &&
+        ctest --test-dir "$debuginfo_build" --output-on-failure --parallel "$tests" \
+            -R '^test_page_' -E '^test_page_waits_checked$'
+) >"$debuginfo_build/test-web.log" 2>&1 &
+debuginfo_run=$!
 status=0
-ctest --test-dir "$build" --output-on-failure --parallel "$(( jobs < 8 ? jobs : 8 ))" || status=$?
-# The checked page is the same in both builds; the RelWithDebInfo build plays only its own page.
-ctest --test-dir "$debuginfo_build" --output-on-failure --parallel "$(( jobs < 8 ? jobs : 8 ))" \
-    -R '^test_page_' -E '^test_page_waits_checked$' || status=$?
+cmake --build "$build" --parallel "$jobs" && ctest --test-dir "$build" --output-on-failure --parallel "$tests" || status=$?
+debuginfo_status=0
+wait "$debuginfo_run" || debuginfo_status=$?
+echo "The page built as RelWithDebInfo ($debuginfo_build):"
+cat "$debuginfo_build/test-web.log"
+[ "$debuginfo_status" -eq 0 ] || status=$debuginfo_status
 echo "Web build and tests took $(($(date +%s) - started)) s"
 exit "$status"
