@@ -9,19 +9,21 @@ configure_file(${web_page}/page.css ${web_folder}/page.css COPYONLY)
 
 set_property(TARGET rotamo APPEND PROPERTY LINK_DEPENDS ${ROTAMO_PAGE_SCRIPT})
 
-# The program waits for the page only in its loop. ASYNCIFY prepares for that wait only the calls
-# it can see reaching the loop, and those named in platform/web/WaitingCalls.txt, which call
-# through a pointer on the way: the loop itself, which hands events and ticks to their handlers,
-# every std::function (the layer's own small steps, such as raising an event or a click, are
-# built into these), and a window's Load. Preparing every call through a pointer instead made the
-# program a third larger and slower on every call. The page tests play the program's waits: boxes
-# from buttons and menus, the colour chooser, the end, also in a build that stops at a call left
-# out (tests/web/CMakeLists.txt). The tests' own programs keep the whole preparation, as doctest
-# calls each test through a pointer.
-set(ROTAMO_WAITING_CALLS ${PROJECT_SOURCE_DIR}/platform/web/WaitingCalls.txt)
-set(ROTAMO_WAIT_OPTIONS -sASYNCIFY_IGNORE_INDIRECT=1 "-sASYNCIFY_ADD=@${ROTAMO_WAITING_CALLS}")
+# The program waits for the page only in its loop, and ASYNCIFY must prepare every call that
+# stands on the stack during that wait, in every build type: which calls those are depends on what
+# the optimiser inlined (a handler's click, raiseEvent, a timer's tick, std::function's own steps).
+# So ASYNCIFY takes its default, which needs no list of them: every call through a pointer may
+# reach a wait, and so may everything that calls it. Left out, in
+# platform/web/CallsThatNeverWait.txt, are the runtime's own calls through pointers, which never
+# come back into the program (allocation's new-handler, stdio's write and read, the type
+# information's search), and destructors, which in this program never wait; that keeps the
+# Release page a tenth larger than listing the waiting calls by name, where the whole default made
+# it half larger. A destructor or runtime call left out wrongly stops the checked page of the
+# tests (tests/web/CMakeLists.txt); a call that needs no preparation only costs bytes.
+set(ROTAMO_NEVER_WAITING_CALLS ${PROJECT_SOURCE_DIR}/platform/web/CallsThatNeverWait.txt)
+set(ROTAMO_WAIT_OPTIONS "-sASYNCIFY_REMOVE=@${ROTAMO_NEVER_WAITING_CALLS}")
 target_link_options(rotamo PRIVATE ${ROTAMO_WAIT_OPTIONS})
-set_property(TARGET rotamo APPEND PROPERTY LINK_DEPENDS ${ROTAMO_WAITING_CALLS})
+set_property(TARGET rotamo APPEND PROPERTY LINK_DEPENDS ${ROTAMO_NEVER_WAITING_CALLS})
 find_program(ROTAMO_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 add_custom_command(TARGET rotamo POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:rotamo> $<TARGET_FILE_DIR:rotamo>/rotamo.wasm ${web_folder}

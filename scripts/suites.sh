@@ -1,6 +1,9 @@
 # Sourced by the test scripts: how each suite of tests is configured, built and run.
 # A suite is linux (as built for release), sanitize (AddressSanitizer and UndefinedBehaviorSanitizer),
-# windows (cross-built, run under wine) or web (built with Emscripten, run in Chromium).
+# windows (cross-built, run under wine), web (built with Emscripten, run in Chromium) or
+# web-debuginfo: the page alone built as RelWithDebInfo, the project's default build type, whose
+# optimiser inlines less than Release's, played by the page tests, so that the page's waits are seen
+# to work whatever was inlined.
 # The caller sets root.
 # shellcheck source=scripts/test-environment.sh
 source "$root/scripts/test-environment.sh"
@@ -12,6 +15,7 @@ suite_folder() {
         sanitize) echo "$root/build-sanitize" ;;
         windows) echo "$root/build-windows" ;;
         web) echo "$root/build-web" ;;
+        web-debuginfo) echo "$root/build-web-relwithdebinfo" ;;
     esac
 }
 
@@ -26,22 +30,34 @@ build_suite() {
         windows) cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
             -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ;;
         web) emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null ;;
+        web-debuginfo)
+            emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+            cmake --build "$build" --parallel "$jobs" --target rotamo
+            return ;;
     esac
     cmake --build "$build" --parallel "$jobs"
 }
 
+# Usage: test_suite SUITE [CTEST OPTION...]
 test_suite() {
-    local build parallel=$jobs status=0
-    build=$(suite_folder "$1")
+    local suite=$1 build parallel=$jobs status=0 only=()
+    shift
+    build=$(suite_folder "$suite")
     # Each page test drives a browser of its own, which takes several processes.
-    [ "$1" = web ] && parallel=$((jobs < 8 ? jobs : 8))
-    ctest --test-dir "$build" --output-on-failure --parallel "$parallel" || status=$?
-    if [ "$1" = windows ]; then
-        # Figures, not a test: the session is started again for them and ended afterwards.
-        "$root/tests/win32/run-under-wine.sh" "$build/tests/win32/timer_figures.exe" 3 || true
-        "$root/tests/win32/wine-session.sh" stop "$build/wine"
-    fi
+    [[ $suite == web* ]] && parallel=$((jobs < 8 ? jobs : 8))
+    # The checked page is the same in both page builds.
+    [ "$suite" = web-debuginfo ] && only=(-R '^test_page_' -E '^test_page_waits_checked$')
+    ctest --test-dir "$build" --output-on-failure --parallel "$parallel" "${only[@]}" "$@" || status=$?
+    [ "$suite" = windows ] && "$root/tests/win32/wine-session.sh" stop "$build/wine"
     return "$status"
+}
+
+# Figures, not a test: how exact the Windows program's clocks are under wine.
+windows_timer_figures() {
+    local build
+    build=$(suite_folder windows)
+    "$root/tests/win32/run-under-wine.sh" "$build/tests/win32/timer_figures.exe" 3 || true
+    "$root/tests/win32/wine-session.sh" stop "$build/wine"
 }
 
 # The page's tests drive Chromium through puppeteer-core, at the version of the lock file; it never

@@ -13,5 +13,6 @@ source "$root/scripts/suites.sh"
 build_suite windows
 status=0
 test_suite windows || status=$?
+windows_timer_figures
 echo "Windows build and tests took $(($(date +%s) - started)) s"
 exit "$status"

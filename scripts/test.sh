@@ -19,24 +19,38 @@ trap 'rm -rf "$logs"' EXIT
 
 install_page_driver >"$logs/page-driver" 2>&1 &
 page_driver=$!
+page_driver_status=
+page_driver_ready() {
+    if [ -z "$page_driver_status" ]; then
+        page_driver_status=0
+        wait "$page_driver" || page_driver_status=$?
+        [ "$page_driver_status" -eq 0 ] || cat "$logs/page-driver"
+    fi
+    return "$page_driver_status"
+}
 declare -A testing=()
 failed=()
 # The Windows tests take longest, so they start first.
-for suite in windows web linux sanitize; do
+for suite in windows web web-debuginfo linux sanitize; do
     echo "Building $suite ($(elapsed))"
     if ! build_suite "$suite" >"$logs/$suite.build" 2>&1; then
         cat "$logs/$suite.build"
         failed+=("$suite (build)")
         continue
     fi
-    if [ "$suite" = web ] && ! wait "$page_driver"; then
-        cat "$logs/page-driver"
-        failed+=("web (npm ci)")
+    if [[ $suite == web* ]] && ! page_driver_ready; then
+        failed+=("$suite (npm ci)")
         continue
     fi
     echo "Testing $suite ($(elapsed))"
     # Its end is noted as it happens: the report waits until every build is done.
-    (status=0; test_suite "$suite" >"$logs/$suite.test" 2>&1 || status=$?; elapsed >"$logs/$suite.end"; exit "$status") &
+    (
+        status=0
+        test_suite "$suite" || status=$?
+        [ "$suite" = windows ] && windows_timer_figures
+        elapsed >"$logs/$suite.end"
+        exit "$status"
+    ) >"$logs/$suite.test" 2>&1 &
     testing[$!]=$suite
 done
 

@@ -24,7 +24,11 @@ export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, 
   const page = await browser.newPage();
   if (touch) await page.setViewport({ width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 1 });
   const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
+  // Told at once as well: a program stopped by a trap shows in a later test only as a box that never opened.
+  page.on('pageerror', (error) => {
+    errors.push(error.message);
+    console.error(`page error: ${error.message}`);
+  });
   const requests = [];
   page.on('request', (request) => requests.push(request.url()));
   await page.goto(`${server.origin}/index.html`, { waitUntil: 'load' });
