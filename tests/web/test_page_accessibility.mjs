@@ -48,6 +48,61 @@ test('buttons, cells, lamps and the menu bar carry their roles and names, update
   assert.equal(described, 'リール1を止める');
 });
 
+const LabelNames = ['Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Label6'];
+
+// Each label as a screen reader is given it from Chromium's tree, beside the caption it shows:
+// its own name where it has one, else its text; null when it is out of the tree.
+async function labelsRead(page) {
+  await mark(page);
+  const read = {};
+  for (const name of LabelNames) {
+    const element = await page.$(`.holder.main [data-name="${name}"]`);
+    const shown = await element.evaluate((e) => (e.hidden ? null : e.textContent));
+    const node = await page.accessibility.snapshot({ root: element, interestingOnly: false });
+    const texts = node ? find(node, (n) => n.role === 'StaticText').map((n) => n.name) : [];
+    read[name] = { shown, spoken: node ? node.name || texts.join('') : null, texts: node ? texts.join('') : null };
+  }
+  return read;
+}
+
+function checkLabels(read, when) {
+  for (const [name, { shown, spoken, texts }] of Object.entries(read)) {
+    assert.equal(spoken, shown, `${when}: ${name} reads ${spoken}, shows ${shown}`);
+    assert.equal(texts, shown, `${when}: ${name}'s text in the tree is ${texts}, it shows ${shown}`);
+  }
+}
+
+test('each label reads as it shows, through a bet, a spin to its judgement and the score', async (t) => {
+  const { page } = await openGame(t);
+  let read = await labelsRead(page);
+  checkLabels(read, 'start-up');
+  assert.equal(read.Label4.shown, '20');
+  assert.equal(read.Label2.shown, null);
+  await chooseMenu(page, '(ファイル)', 'はやさ', 'おそい');
+  await click(page, 'Command5');
+  await page.waitForFunction(() => document.querySelector('.holder.main [data-name="Label5"]').textContent === '1');
+  read = await labelsRead(page);
+  checkLabels(read, 'after BET');
+  assert.deepEqual([read.Label4.shown, read.Label5.shown], ['19', '1']);
+  await click(page, 'Command1');
+  await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Command2"]').disabled);
+  checkLabels(await labelsRead(page), 'spinning');
+  for (const name of ['Command2', 'Command3', 'Command4']) {
+    await page.waitForFunction((n) => !document.querySelector(`.holder.main [data-name="${n}"]`).disabled, {}, name);
+    await click(page, name);
+  }
+  await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Label2"]').hidden);
+  read = await labelsRead(page);
+  checkLabels(read, 'after the spin');
+  assert.equal(read.Label5.shown, '0');
+  assert.notEqual(read.Label2.shown, '');
+  await chooseMenu(page, '(ファイル)', 'スコア表示');
+  await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Label3"]').hidden);
+  read = await labelsRead(page);
+  checkLabels(read, 'after the score');
+  assert.match(read.Label3.shown, /^(凶|吉|大吉)!/);
+});
+
 test('nothing is stored and nothing is fetched once the page has loaded', async (t) => {
   const { page, requests, errors } = await openGame(t);
   const loaded = requests.length;
