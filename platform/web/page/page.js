@@ -166,7 +166,8 @@ var RotamoPage = (function () {
       if (form.client.contains(event.target)) form.lastFocus = event.target;
       bringToFront(form);
     });
-    // A menu opened by the mouse hands the focus back afterwards to the window's control.
+    // A press on a menu title gives the focus to the window's control first, so that the menu
+    // hands it back there when it closes.
     form.frame.addEventListener('pointerdown', function (event) {
       bringToFront(form);
       const onTitle = inMenuTitle(event.target);
