@@ -48,26 +48,155 @@ test('buttons, cells, lamps and the menu bar carry their roles and names, update
   assert.equal(described, 'リール1を止める');
 });
 
-test('nothing is stored and nothing is fetched once the page has loaded', async (t) => {
-  const { page, requests, errors } = await openGame(t);
-  const loaded = requests.length;
-  for (let i = 0; i < 2; ++i) await click(page, 'Command5');
+const LabelNames = ['Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Label6'];
+
+// Each label as a screen reader is given it from Chromium's tree, beside the caption it shows:
+// its own name where it has one, else its text; null when it is out of the tree.
+async function labelsRead(page) {
+  await mark(page);
+  const read = {};
+  for (const name of LabelNames) {
+    const element = await page.$(`.holder.main [data-name="${name}"]`);
+    const shown = await element.evaluate((e) => (e.hidden ? null : e.textContent));
+    const node = await page.accessibility.snapshot({ root: element, interestingOnly: false });
+    const texts = node ? find(node, (n) => n.role === 'StaticText').map((n) => n.name) : [];
+    read[name] = { shown, spoken: node ? node.name || texts.join('') : null, texts: node ? texts.join('') : null };
+  }
+  return read;
+}
+
+function checkLabels(read, when) {
+  for (const [name, { shown, spoken, texts }] of Object.entries(read)) {
+    assert.equal(spoken, shown, `${when}: ${name} reads ${spoken}, shows ${shown}`);
+    assert.equal(texts, shown, `${when}: ${name}'s text in the tree is ${texts}, it shows ${shown}`);
+  }
+}
+
+test('each label reads as it shows, through a bet, a spin to its judgement and the score', async (t) => {
+  const { page } = await openGame(t);
+  let read = await labelsRead(page);
+  checkLabels(read, 'start-up');
+  assert.equal(read.Label4.shown, '20');
+  assert.equal(read.Label2.shown, null);
+  await chooseMenu(page, '(ファイル)', 'はやさ', 'おそい');
+  await click(page, 'Command5');
+  await page.waitForFunction(() => document.querySelector('.holder.main [data-name="Label5"]').textContent === '1');
+  read = await labelsRead(page);
+  checkLabels(read, 'after BET');
+  assert.deepEqual([read.Label4.shown, read.Label5.shown], ['19', '1']);
   await click(page, 'Command1');
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Command2"]').disabled);
+  checkLabels(await labelsRead(page), 'spinning');
+  for (const name of ['Command2', 'Command3', 'Command4']) {
+    await page.waitForFunction((n) => !document.querySelector(`.holder.main [data-name="${n}"]`).disabled, {}, name);
+    await click(page, name);
+  }
+  await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Label2"]').hidden);
+  read = await labelsRead(page);
+  checkLabels(read, 'after the spin');
+  assert.equal(read.Label5.shown, '0');
+  assert.notEqual(read.Label2.shown, '');
+  await chooseMenu(page, '(ファイル)', 'スコア表示');
+  await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Label3"]').hidden);
+  read = await labelsRead(page);
+  checkLabels(read, 'after the score');
+  assert.match(read.Label3.shown, /^(凶|吉|大吉)!/);
+});
+
+// Every way the page could keep something, each use noted as it happens: web storage (also
+// through the DevTools protocol, which sees a key set as a plain property too), cookies, IndexedDB,
+// Cache Storage, the origin's own file system and service workers.
+function watchKeeping() {
+  window.rotamoKept = [];
+  const note = (what) => window.rotamoKept.push(what);
+  const wrap = (owner, method, what) => {
+    const original = owner && owner.prototype && owner.prototype[method];
+    if (typeof original !== 'function') return;
+    owner.prototype[method] = function (...args) {
+      note(`${what}.${method}(${args.map(String).join(', ')})`);
+      return original.apply(this, args);
+    };
+  };
+  for (const method of ['setItem', 'removeItem', 'clear']) wrap(Storage, method, 'Storage');
+  for (const method of ['open', 'deleteDatabase']) wrap(IDBFactory, method, 'indexedDB');
+  for (const method of ['open', 'delete']) wrap(CacheStorage, method, 'caches');
+  wrap(StorageManager, 'getDirectory', 'navigator.storage');
+  wrap(StorageManager, 'persist', 'navigator.storage');
+  wrap(ServiceWorkerContainer, 'register', 'navigator.serviceWorker');
+  const cookie = Object.getOwnPropertyDescriptor(Document.prototype, 'cookie');
+  Object.defineProperty(Document.prototype, 'cookie', {
+    configurable: true, get() { return cookie.get.call(this); },
+    set(value) { note(`document.cookie = ${value}`); cookie.set.call(this, value); },
+  });
+}
+
+test('a whole game stores nothing and fetches nothing but the page\'s own files at start-up', async (t) => {
+  const changes = [];
+  const sockets = [];
+  let session = null;
+  const { page, requests, errors, origin } = await openGame(t, {
+    beforeLoad: async (fresh) => {
+      session = await fresh.createCDPSession();
+      for (const event of ['domStorageItemAdded', 'domStorageItemUpdated', 'domStorageItemRemoved', 'domStorageItemsCleared'])
+        session.on(`DOMStorage.${event}`, (change) => changes.push({ event, ...change }));
+      session.on('Network.webSocketCreated', (socket) => sockets.push(socket.url));
+      await session.send('DOMStorage.enable');
+      await session.send('Network.enable');
+      await fresh.evaluateOnNewDocument(watchKeeping);
+    },
+  });
+  const loaded = requests.length;
+  const onGame = (selector) => page.waitForFunction((s) => document.querySelector(s), {}, selector);
+  await mark(page);
+  await chooseMenu(page, '(ファイル)', 'はやさ', 'おそい');
+  for (let i = 0; i < 2; ++i) await click(page, 'Command5');
+  await page.waitForFunction(() => document.querySelector('.holder.main [data-name="Label5"]').textContent === '2');
+  await click(page, 'Command1');
+  for (const name of ['Command2', 'Command3', 'Command4']) {
+    await onGame(`.holder.main [data-name="${name}"]:not(:disabled)`);
+    await click(page, name);
+  }
+  await onGame('.holder.main [data-name="Label2"]:not([hidden])');
+  await chooseMenu(page, '(ファイル)', 'スコア表示');
+  await onGame('.holder.main [data-name="Label3"]:not([hidden])');
   await chooseMenu(page, '(ファイル)', '色のせってい');
+  await openBox(page);
+  await page.click('dialog[open] .swatch[aria-label="#00FF00"]');
   await pressBoxButton(page, 'OK');
+  await page.waitForFunction(() => getComputedStyle(document.querySelector('.holder.main .client')).backgroundColor === 'rgb(0, 255, 0)');
   await chooseMenu(page, '(ヘルプ)', 'バージョン情報');
   await openBox(page);
   await pressBoxButton(page, 'OK');
   await chooseMenu(page, '(ヘルプ)', 'あそびかた');
+  await onGame('.holder.floating:not([hidden]) textarea');
+  await chooseMenu(page, '(ファイル)', '終了');
+  await page.waitForFunction(() => window.rotamoFinished === true && document.querySelector('.ended'));
+  // Every picture of the page has come or failed, and a request of the test's own, made last,
+  // has been seen: any request the page made before it has been seen too.
+  await page.waitForFunction(() => Array.from(document.images).every((image) => image.complete));
+  const barrier = `/last-request-${process.pid}`;
+  const seen = new Promise((resolve) => page.on('request', (request) => {
+    if (new URL(request.url()).pathname === barrier) resolve();
+  }));
+  await page.evaluate((url) => fetch(url).catch(() => null), barrier);
+  await seen;
+
   const kept = await page.evaluate(async () => ({
     cookie: document.cookie, local: localStorage.length, session: sessionStorage.length,
     databases: (await indexedDB.databases()).length, caches: (await caches.keys()).length,
   }));
   assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: 0, caches: 0 });
-  const later = requests.slice(loaded).filter((url) => !url.startsWith('data:'));
+  assert.deepEqual(await page.evaluate(() => window.rotamoKept), []);
+  assert.deepEqual(changes, []);
+  assert.deepEqual((await session.send('Network.getCookies', { urls: [origin] })).cookies, []);
+  const { databaseNames } = await session.send('IndexedDB.requestDatabaseNames', { securityOrigin: origin });
+  assert.deepEqual(databaseNames, []);
+  const { caches: cacheNames } = await session.send('CacheStorage.requestCacheNames', { securityOrigin: origin });
+  assert.deepEqual(cacheNames, []);
+  assert.deepEqual(sockets, []);
+  const later = requests.slice(loaded).filter((url) => !url.startsWith('data:') && new URL(url).pathname !== barrier);
   assert.deepEqual(later, []);
-  assert.deepEqual(requests.filter((url) => !url.startsWith('data:')).map((url) => new URL(url).pathname).sort(),
+  assert.deepEqual(requests.slice(0, loaded).filter((url) => !url.startsWith('data:')).map((url) => new URL(url).pathname).sort(),
                    ['/index.html', '/page.css', '/rotamo.js', '/rotamo.wasm']);
   assert.deepEqual(errors, []);
 });

@@ -2,7 +2,7 @@
 // what Esc and Enter do, and the colour chooser of the page's own.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { chooseMenu, click, openBox, openGame, pressBoxButton, text } from './lib/game-page.mjs';
+import { chooseMenu, click, control, mark, openBox, openGame, pressBoxButton, text } from './lib/game-page.mjs';
 
 const Grey = 'rgb(192, 192, 192)';
 
@@ -115,4 +115,104 @@ test('the how-to-play window: one, read-only, scrolling, movable, closed and mad
   shown = await helpWindows();
   assert.equal(shown.length, 1);
   assert.deepEqual([shown[0].left, shown[0].top], [before.left, before.top]);
+});
+
+// Which window the page shows at a point, and which has the focus: 'game', 'help' or null.
+const windowAt = (page, point) => page.evaluate(({ x, y }) => {
+  const holder = document.elementFromPoint(x, y)?.closest('.holder');
+  return holder ? (holder.classList.contains('main') ? 'game' : 'help') : null;
+}, point);
+
+const focusedWindow = (page) => page.evaluate(() => {
+  const holder = document.activeElement.closest('.holder');
+  return holder ? (holder.classList.contains('main') ? 'game' : 'help') : null;
+});
+
+const rectOf = (page, selector) => page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
+
+async function pressAt(page, x, y) {
+  await page.mouse.click(x, y);
+}
+
+// Every item of the open menu is what the page shows at its own centre, over any window.
+const menuItemsHit = (page) => page.$$eval('.menu:not([hidden]) > .item', (items) => items.map((item) => {
+  const box = item.getBoundingClientRect();
+  return [item.querySelector('.text').textContent,
+          document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2)?.closest('.item') === item];
+}));
+
+test('a press brings a window to the front with the focus; the game\'s menu opens above the help window', async (t) => {
+  const { page, errors } = await openGame(t);
+  await mark(page);
+  // Each time the program shows the help window, counted: a choice of あそびかた reached it.
+  await page.evaluate(() => {
+    window.helpShows = 0;
+    const show = RotamoPage.showForm;
+    RotamoPage.showForm = function (id) {
+      if (RotamoPage.forms.get(id) && !RotamoPage.forms.get(id).main) window.helpShows++;
+      return show.apply(this, arguments);
+    };
+  });
+  const shows = () => page.evaluate(() => window.helpShows);
+  const helpWindows = () => page.$$eval('.holder.floating', (all) => all.map((h) => ({
+    shown: !h.hidden, lines: h.querySelector('textarea').value.split('\n').length })));
+  await chooseMenu(page, '(ヘルプ)', 'あそびかた');
+  await page.waitForFunction(() => window.helpShows === 1);
+  const help = await rectOf(page, '.holder.floating .window');
+  const gameTitle = await rectOf(page, '.holder.main .titlebar .caption');
+  const game = await rectOf(page, '.holder.main .window');
+  const gameClient = await rectOf(page, '.holder.main .client');
+  // A point that both windows cover, one of the game's body that the help window leaves free, and
+  // one of the help window's right edge beyond the game window.
+  const both = { x: help.left + help.width / 2, y: help.top + help.height / 2 };
+  const gameBody = { x: gameClient.left + 8, y: gameClient.top + 250 };
+  const helpEdge = { x: (game.right + help.right) / 2, y: help.top + help.height / 2 };
+  assert.ok(gameBody.x < help.left, 'the game window\'s left edge lies outside the help window');
+  assert.ok(helpEdge.x > game.right, 'the help window reaches beyond the game window');
+  assert.equal(await windowAt(page, both), 'help');
+  assert.equal(await focusedWindow(page), 'help');
+  // Its title bar pressed, the game window comes in front, its START button with the focus again.
+  await pressAt(page, gameTitle.left + 20, gameTitle.top + gameTitle.height / 2);
+  assert.equal(await windowAt(page, both), 'game');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Command1');
+  await pressAt(page, helpEdge.x, helpEdge.y);
+  assert.equal(await windowAt(page, both), 'help');
+  assert.equal(await focusedWindow(page), 'help');
+  await pressAt(page, gameBody.x, gameBody.y);
+  assert.equal(await windowAt(page, both), 'game');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Command1');
+  // Modeless: the game plays on beside the open help window.
+  const bet = await (await page.$(control('Command5'))).boundingBox();
+  await pressAt(page, bet.x + bet.width / 2, bet.y + bet.height / 2);
+  await page.waitForFunction(() => document.querySelector('.holder.main [data-name="Label5"]').textContent === '1');
+  assert.deepEqual(await helpWindows(), [{ shown: true, lines: 18 }]);
+
+  // By mouse, with the help window in front: the game's menu drops over it and あそびかた is
+  // chosen at its place; the one help window comes forward.
+  await pressAt(page, helpEdge.x, helpEdge.y);
+  assert.equal(await windowAt(page, both), 'help');
+  const helpMenu = await rectOf(page, '.holder.main .menuroot:nth-child(2) .menutitle');
+  await pressAt(page, helpMenu.left + helpMenu.width / 2, helpMenu.top + helpMenu.height / 2);
+  const first = await rectOf(page, '.menu:not([hidden]) > .item');
+  assert.ok(first.right > help.left && first.bottom > help.top, 'the menu lies over the help window');
+  assert.deepEqual(await menuItemsHit(page), [['あそびかた', true], ['バージョン情報', true]]);
+  await pressAt(page, first.left + first.width / 2, first.top + first.height / 2);
+  await page.waitForFunction(() => window.helpShows === 2);
+  assert.equal(await page.$$eval('.menu:not([hidden])', (menus) => menus.length), 0);
+  assert.equal(await windowAt(page, both), 'help');
+  assert.equal(await focusedWindow(page), 'help');
+  assert.deepEqual(await helpWindows(), [{ shown: true, lines: 18 }]);
+
+  // By keyboard from the help window: F10 reaches the game's menu bar, whose menu opens above.
+  await page.keyboard.press('F10');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'あそびかた');
+  assert.deepEqual(await menuItemsHit(page), [['あそびかた', true], ['バージョン情報', true]]);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.helpShows === 3);
+  assert.equal(await windowAt(page, both), 'help');
+  assert.equal(await focusedWindow(page), 'help');
+  assert.deepEqual(await helpWindows(), [{ shown: true, lines: 18 }]);
+  assert.deepEqual(errors, []);
 });

@@ -2,7 +2,7 @@
 // at full size and shrunk to a phone's width, and texts in a font that has the Japanese glyphs.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { boxes, control, mark, openGame } from './lib/game-page.mjs';
+import { boxes, chooseMenu, control, mark, openGame } from './lib/game-page.mjs';
 
 // Left, top, width, height in twips, as the game window's layout table gives them.
 const Layout = {
@@ -89,4 +89,38 @@ test('Japanese captions render in a Japanese font, in the game\'s sizes and weig
   assert.deepEqual(style, { size: '24px', weight: '700', italic: 'normal', colour: 'rgb(0, 0, 0)', back: 'rgb(240, 240, 240)' });
   const start = await page.$eval(control('Command1'), (e) => getComputedStyle(e).fontStyle);
   assert.equal(start, 'italic');
+});
+
+// Every caption's font as the layout tables give it: points, bold, italic. The test holds its own
+// copy, so that a wrong value in the game's tables shows here.
+const Fonts = {
+  Command1: [14.25, true, true], Command2: [14.25, true, true], Command3: [14.25, true, true],
+  Command4: [14.25, true, true], Command5: [11.25, true, false],
+  Label1: [12, true, false], Label2: [15.75, true, false], Label3: [14.25, true, false],
+  Label4: [18, true, false], Label5: [18, true, false], Label6: [9.75, true, false],
+};
+const HelpFont = [9.75, true, false];
+const FontFamily = 'ＭＳ Ｐゴシック';
+
+const fontOf = (page, selector) => page.$eval(selector, (e) => {
+  const s = getComputedStyle(e);
+  return { family: s.fontFamily, size: s.fontSize, weight: s.fontWeight, style: s.fontStyle };
+});
+
+function checkFont(name, found, [points, bold, italic]) {
+  const families = found.family.split(',').map((f) => f.trim().replace(/^"|"$/g, ''));
+  assert.equal(families[0], FontFamily, `${name}: ${found.family}`);
+  assert.ok(families.includes('IPAPGothic'), `${name}: a font of this system that has the glyphs, in ${found.family}`);
+  assert.ok(Math.abs(parseFloat(found.size) * 72 / 96 - points) < 0.01, `${name}: ${found.size} for ${points} pt`);
+  assert.equal(found.weight, bold ? '700' : '400', `${name}: weight`);
+  assert.equal(found.style, italic ? 'italic' : 'normal', `${name}: slant`);
+}
+
+test('every caption and the help text in its font from the layout tables: family, size, weight, slant', async (t) => {
+  const { page } = await openGame(t);
+  await mark(page);
+  for (const [name, font] of Object.entries(Fonts)) checkFont(name, await fontOf(page, control(name)), font);
+  await chooseMenu(page, '(ヘルプ)', 'あそびかた');
+  await page.waitForSelector('.holder.floating:not([hidden]) textarea');
+  checkFont('RichTextBox1', await fontOf(page, '.holder.floating textarea'), HelpFont);
 });

@@ -132,6 +132,8 @@ var RotamoPage = (function () {
       holder.classList.add('floating');
       makeMovable(form, titlebar);
     }
+    makeActivatable(form);
+    holder.style.zIndex = String(++frontOrder);
     forms.set(id, form);
     desk().appendChild(holder);
     return id;
@@ -153,15 +155,69 @@ var RotamoPage = (function () {
       };
       titlebar.addEventListener('pointermove', move);
       titlebar.addEventListener('pointerup', stop);
-      bringToFront(form);
-    });
-    form.frame.addEventListener('pointerdown', function () {
-      bringToFront(form);
     });
   }
 
+  // As on the desktop, the window with the focus is the front one, and a press anywhere on a
+  // window brings it forward with the focus: on its title bar or body, to the control that had
+  // the focus in it last. A window's open menu thus stands above every other window.
+  function makeActivatable(form) {
+    form.holder.addEventListener('focusin', function (event) {
+      if (form.client.contains(event.target)) form.lastFocus = event.target;
+      bringToFront(form);
+    });
+    // A press on a menu title gives the focus to the window's control first, so that the menu
+    // hands it back there when it closes.
+    form.frame.addEventListener('pointerdown', function (event) {
+      bringToFront(form);
+      const onTitle = inMenuTitle(event.target);
+      if (takesFocus(event.target) && !onTitle) return;
+      if (!form.frame.contains(document.activeElement) || (!onTitle && inMenuBar(document.activeElement))) {
+        focusWindow(form);
+      }
+    });
+    // A press where nothing takes the focus would otherwise leave it to the page's body, and a
+    // menu title takes it only as its menu opens, once the focus to go back to is known.
+    form.frame.addEventListener('mousedown', function (event) {
+      if (!takesFocus(event.target) || inMenuTitle(event.target)) event.preventDefault();
+    });
+  }
+
+  function inMenuTitle(target) {
+    return !!(target.closest && target.closest('.menutitle'));
+  }
+
+  function inMenuBar(target) {
+    return !!(target && target.closest && target.closest('.menubar'));
+  }
+
+  function takesFocus(target) {
+    const element = target.closest && target.closest('button, textarea, input, .menutitle, .menu .item');
+    return !!element && !element.disabled;
+  }
+
+  function usable(element) {
+    return !!element && document.contains(element) && !element.disabled && !element.hidden;
+  }
+
+  function focusWindow(form) {
+    let wanted = form.lastFocus;
+    if (!usable(wanted)) wanted = elements.get(form.focus);
+    if (!usable(wanted)) {
+      wanted = null;
+      for (const id of form.tabOrder.length ? form.tabOrder : Array.from(elements.keys())) {
+        const candidate = elements.get(id);
+        if (usable(candidate) && form.client.contains(candidate) && candidate.matches('button, textarea')) {
+          wanted = candidate;
+          break;
+        }
+      }
+    }
+    if (wanted) wanted.focus({ preventScroll: true });
+  }
+
   function bringToFront(form) {
-    if (!form.main) form.holder.style.zIndex = String(++frontOrder);
+    if (form.holder.style.zIndex !== String(frontOrder)) form.holder.style.zIndex = String(++frontOrder);
   }
 
   // Narrower than the window, the page shows it smaller, keeping its proportions.
@@ -190,8 +246,8 @@ var RotamoPage = (function () {
     fit(form);
     bringToFront(form);
     if (form.main) document.title = form.caption;
-    const wanted = elements.get(form.focus);
-    if (wanted && !document.querySelector('dialog[open]')) wanted.focus({ preventScroll: true });
+    // Shown, a window is the active one, as on the desktop.
+    if (!document.querySelector('dialog[open]')) focusWindow(form);
   }
 
   // A new window goes over the game's, a little down and right, leaving its menu bar free.
@@ -390,7 +446,10 @@ var RotamoPage = (function () {
 
   function focus(formId, id) {
     const form = forms.get(formId);
-    if (form) form.focus = id;
+    if (form) {
+      form.focus = id;
+      form.lastFocus = elements.get(id);
+    }
     if (formShown(formId)) elements.get(id).focus({ preventScroll: true });
   }
 
@@ -606,7 +665,7 @@ var RotamoPage = (function () {
     let best = -1;
     forms.forEach(function (form) {
       if (!formShown(form.id) || form.menubar.hidden) return;
-      const order = form.main ? 0 : Number(form.holder.style.zIndex || 1);
+      const order = Number(form.holder.style.zIndex || 0);
       if (order > best) {
         best = order;
         bar = form.menubar;
@@ -724,7 +783,10 @@ var RotamoPage = (function () {
   }
 
   document.addEventListener('pointerdown', function (event) {
-    if (!event.target.closest || !event.target.closest('.menubar')) closeMenus(true);
+    if (inMenuBar(event.target)) return;
+    closeMenus(true);
+    // The press gave the focus to a window: it is not to go back anywhere later.
+    if (!inMenuBar(document.activeElement)) focusBeforeMenu = null;
   });
 
   // Boxes -----------------------------------------------------------------------------------

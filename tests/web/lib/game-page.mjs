@@ -14,7 +14,8 @@ export const ControlNames = [
   ...Array.from({ length: 9 }, (_, i) => `Shape1(${i})`),
 ];
 
-export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, touch = false } = {}) {
+// beforeLoad(page) runs on the new page before it loads, to watch it from its first moment.
+export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, touch = false, beforeLoad = null } = {}) {
   const server = await serveFolders({ '/': webFolder });
   const browser = await launchChromium({ lang, width, height });
   t.after(async () => {
@@ -31,6 +32,7 @@ export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, 
   });
   const requests = [];
   page.on('request', (request) => requests.push(request.url()));
+  if (beforeLoad) await beforeLoad(page);
   await page.goto(`${server.origin}/index.html`, { waitUntil: 'load' });
   await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]'));
   return { page, errors, requests, origin: server.origin };
