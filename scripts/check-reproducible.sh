@@ -105,6 +105,7 @@ for output in "${outputs[@]}"; do
     if [ ! -f "$first/$output" ] || [ ! -f "$second/$output" ]; then
         echo "MISSING:   $output"
         failed=1
+        keep=1
     elif cmp -s "$first/$output" "$second/$output"; then
         echo "identical: $output"
     else
