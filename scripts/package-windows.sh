@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing and builds the Windows packages into out/, cross-built with mingw-w64:
 # rotamo-<version>-win64.zip (the program and its licence) and rotamo-<version>-win64.exe (the
-# installer). The stripped program carries the last commit's time rather than the build's, so that
-# the same sources give the same zip.
+# installer). The program and every file in the packages carry the last commit's time rather than
+# the build's, so that the same commit gives the same bytes (scripts/check-reproducible.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-package-windows
@@ -10,6 +10,9 @@ build=$root/build-package-windows
 
 SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)
 export SOURCE_DATE_EPOCH
+# A zip keeps its times as local times without a zone: in UTC they are the same on every machine.
+export TZ=UTC0
+umask 022
 
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DROTAMO_BENCH=OFF >/dev/null
