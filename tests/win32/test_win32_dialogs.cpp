@@ -351,8 +351,9 @@ TEST_CASE("the reels go on turning while a box is open, as behind any window of 
     std::array<int, 3> positionsAtOpen{};
     std::array<int, 3> countsAtClose{};
     std::array<int, 3> positionsAtClose{};
-    // The box's own loop delivers the driver's steps and the reels' ticks alike: a reel that has
-    // not ticked 5 times in 100 times as many steps as that takes has stopped, and the wait ends.
+    // The box's own loop delivers the driver's steps and the reels' ticks alike, so a loaded
+    // machine slows both: 5 ticks take some 25 steps. A reel that has not ticked 5 times in 500
+    // steps has stopped, and the wait ends there, so that the test fails rather than hangs.
     int stepsLeft = 500;
     DialogDriver driver({[&](HWND) {
                              countsAtOpen = ticks.counts;
