@@ -11,6 +11,8 @@
 #include "SessionEnd.h"
 #include "Win32Support.h"
 
+#include <climits>
+
 namespace platform {
 namespace {
 
@@ -137,6 +139,12 @@ LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM 
             return 0;
         }
         break;
+    case WM_GETMINMAXINFO:
+        // The frame is fixed and the form sizes itself for its DPI. The system's limit, the screen
+        // and a frame more, would cut a form at 200 % on a screen that only just holds it, or on
+        // one the system takes for a moment to be smaller (wine has cut one to 1024 x 768's limit).
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMaxTrackSize = POINT{SHRT_MAX, SHRT_MAX};
+        return 0;
     case WM_GETDPISCALEDSIZE:
         *reinterpret_cast<SIZE*>(lParam) = outerSizeAt(form, UINT(wParam));
         return TRUE;

@@ -3,6 +3,7 @@
 // backend (tests/test_clock_schedule.cpp).
 #include "Application.h"
 #include "Backend.h"
+#include "ClockScheduler.h"
 #include "SystemTime.h"
 
 #include <doctest.h>
@@ -10,17 +11,16 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
 
-double nowMs()
+std::int64_t counterNow()
 {
     LARGE_INTEGER counter;
-    LARGE_INTEGER frequency;
     QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
+    return counter.QuadPart;
 }
 
 } // namespace
@@ -45,43 +45,50 @@ TEST_CASE("the system's wake-up comes when it is asked for")
 }
 
 // The system's side: the performance counter, the waitable timer and the message loop that waits
-// on it. On a loaded machine a tick may come late, but its deadline does not move, so the next one
-// comes that much sooner: most intervals stay at the setting, and the ticks keep the setting's
-// count but for the few a long stall skips. A clock 10 % slow has every interval 10 % long.
+// on it. A loaded machine only ever delays a tick and never moves a deadline, so the rate is read
+// from the deadlines, on the performance counter itself: each tick comes at or after the deadline
+// it serves; each next deadline is that one plus the interval, in the counter's own counts, but
+// for a tick a whole interval late, after which the beat starts again from that tick. A clock 10 %
+// slow has its deadlines 10 % too far apart; one that starts again from every tick drifts by each
+// tick's delay.
 TEST_CASE("the real clock keeps its rate")
 {
     constexpr int Interval = 20;
-    constexpr int RunMs = 2000;
-    std::vector<double> ticks;
-    auto clock = platform::backend::makeClock([&] { ticks.push_back(nowMs()); });
-    const double start = nowMs();
+    constexpr std::size_t Ticks = 60;
+    struct Tick {
+        std::int64_t at;    // the counter when the tick came
+        std::int64_t next;  // the deadline it left for the next one
+    };
+    std::vector<Tick> ticks;
+    std::unique_ptr<platform::Clock> clock;
+    clock = platform::backend::makeClock([&] {
+        ticks.push_back(Tick{counterNow(), static_cast<platform::ScheduledClock&>(*clock).deadline()});
+    });
+    auto* scheduled = dynamic_cast<platform::ScheduledClock*>(clock.get());
+    REQUIRE(scheduled);
     clock->start(Interval);
-    platform::processEventsFor(RunMs);
-    const double end = nowMs();
+    const std::int64_t first = scheduled->deadline();
+    while (ticks.size() < Ticks)
+        platform::processEventsFor(Interval);
     clock->stop();
-    REQUIRE(ticks.size() >= 10);
 
-    std::vector<double> intervals;
-    for (std::size_t i = 1; i < ticks.size(); ++i)
-        intervals.push_back(ticks[i] - ticks[i - 1]);
-    std::nth_element(intervals.begin(), intervals.begin() + intervals.size() / 2, intervals.end());
-    const double median = intervals[intervals.size() / 2];
-    CAPTURE(median);
-    CAPTURE(ticks.size());
-    CHECK(median > Interval * 0.97);
-    CHECK(median < Interval * 1.04);
-
-    // Ticks a stall skipped: each gap of more than one and a half intervals stands for the ones
-    // that fell into it.
-    double skipped = 0;
-    for (std::size_t i = 1; i < ticks.size(); ++i) {
-        const double gap = ticks[i] - ticks[i - 1];
-        if (gap > Interval * 1.5)
-            skipped += gap / Interval - 1;
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    const std::int64_t interval = std::int64_t(Interval) * frequency.QuadPart / 1000;
+    int late = 0;
+    INFO("ticks a whole interval late so far: " << late);
+    std::int64_t served = first;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        CAPTURE(i);
+        const Tick& tick = ticks[i];
+        CHECK(tick.at >= served);
+        if (tick.next != served + interval) {
+            // Started again from the tick: only after a whole interval late, and from then.
+            ++late;
+            CHECK(tick.at >= served + interval);
+            CHECK(tick.next > served + interval);
+            CHECK(tick.next <= tick.at + interval);
+        }
+        served = tick.next;
     }
-    const double expected = (end - start) / Interval;
-    CAPTURE(skipped);
-    CAPTURE(expected);
-    CHECK(double(ticks.size()) + skipped >= expected * 0.95 - 1);
-    CHECK(double(ticks.size()) <= expected + 1);
 }

@@ -9,6 +9,9 @@
 
 #include <colordlg.h>
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <functional>
 
 namespace {
@@ -309,23 +312,77 @@ TEST_CASE("START without a bet, answered No: the end is asked, and only Yes ends
     }
 }
 
+// Each reel's ticks, counted around the game's own tick handler: a reel's position comes back to
+// the same value every 4 ticks, so only a count tells whether it turned.
+class ReelTicks {
+public:
+    explicit ReelTicks(Form1& game) : game_(game)
+    {
+        game.Timer1.setTickHandler([this] { ++counts[0]; game_.Timer1_Timer(); });
+        game.Timer2.setTickHandler([this] { ++counts[1]; game_.Timer2_Timer(); });
+        game.Timer3.setTickHandler([this] { ++counts[2]; game_.Timer3_Timer(); });
+    }
+    // The game's own handlers back, as it wired them.
+    ~ReelTicks()
+    {
+        Form1* game = &game_;
+        game->Timer1.setTickHandler([game] { game->Timer1_Timer(); });
+        game->Timer2.setTickHandler([game] { game->Timer2_Timer(); });
+        game->Timer3.setTickHandler([game] { game->Timer3_Timer(); });
+    }
+    ReelTicks(const ReelTicks&) = delete;
+    ReelTicks& operator=(const ReelTicks&) = delete;
+
+    std::array<int, 3> counts{};
+    std::array<int, 3> positions() const { return {game_.pos1, game_.pos2, game_.pos3}; }
+
+private:
+    Form1& game_;
+};
+
 TEST_CASE("the reels go on turning while a box is open, as behind any window of the game")
 {
     wintest::ShownGame shown;
-    testing::bet(shown.game, 1);
-    shown.game.Command1.click();
-    const std::int16_t before = shown.game.pos1;
-    int turnsSeen = 0;
-    DialogDriver driver({waitSteps(15),
+    Form1& game = shown.game;
+    testing::bet(game, 1);
+    game.Command1.click();
+    ReelTicks ticks(game);
+    std::array<int, 3> countsAtOpen{};
+    std::array<int, 3> positionsAtOpen{};
+    std::array<int, 3> countsAtClose{};
+    std::array<int, 3> positionsAtClose{};
+    // The box's own loop delivers the driver's steps and the reels' ticks alike, so a loaded
+    // machine slows both: 5 ticks take some 25 steps. A reel that has not ticked 5 times in 500
+    // steps has stopped, and the wait ends there, so that the test fails rather than hangs.
+    int stepsLeft = 500;
+    DialogDriver driver({[&](HWND) {
+                             countsAtOpen = ticks.counts;
+                             positionsAtOpen = ticks.positions();
+                             return true;
+                         },
                          [&](HWND) {
-                             turnsSeen = shown.game.pos1 != before;
+                             int fewest = INT_MAX;
+                             for (std::size_t reel = 0; reel < 3; ++reel)
+                                 fewest = std::min(fewest, ticks.counts[reel] - countsAtOpen[reel]);
+                             return fewest >= 5 || --stepsLeft <= 0;
+                         },
+                         [&](HWND) {
+                             countsAtClose = ticks.counts;
+                             positionsAtClose = ticks.positions();
                              return true;
                          },
                          press(IDOK)});
-    shown.game.score.click();
+    game.score.click();
     REQUIRE(driver.seen.size() == 1);
     CHECK(contains(driver.seen[0].texts, "まだ結果は出せません。"));
-    CHECK(turnsSeen == 1);
+    CHECK_FALSE(driver.ranOut);
+    for (std::size_t reel = 0; reel < 3; ++reel) {
+        CAPTURE(reel + 1);
+        const int turned = countsAtClose[reel] - countsAtOpen[reel];
+        CHECK(turned >= 5);
+        // Every tick was the game's own: a reel moves on three cells a tick.
+        CHECK(positionsAtClose[reel] == (positionsAtOpen[reel] + 3 * turned) % 4);
+    }
 }
 
 TEST_CASE("the colour chooser sits on the game window and opens on its colour; OK takes the colour, Cancel keeps it")

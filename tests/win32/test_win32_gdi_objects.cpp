@@ -11,6 +11,8 @@
 #include <doctest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +87,36 @@ TEST_CASE("ticks of turning reels leave no GDI object behind, with the lamps lit
             },
             10);
         CHECK(testing::grid(game)[0][0] == 3);
+    }
+}
+
+// A lamp is drawn by its form, so a lamp going on or off is a repaint of the cells behind it too:
+// round after round of a win and the next BET, painted each time, the tally stays where it was.
+TEST_CASE("rounds of a win and the next BET, the lamps going on and off, leave no GDI object behind")
+{
+    wintest::ShownGame shown;
+    Form1& game = shown.game;
+    HWND window = platform::windowOf(game);
+    testing::ScriptedDialogs dialogs;
+    std::vector<std::string> lamps;
+    requireFlat(
+        [&] {
+            // BET puts out the last win's lamps; the reels stopped before their first tick win
+            // on the start-up symbols and light them again.
+            testing::bet(game, 1);
+            UpdateWindow(window);
+            lamps.push_back(testing::litLamps(game));
+            testing::bet(game, 2);
+            game.Command1.click();
+            testing::stopAllReels(game);
+            UpdateWindow(window);
+            lamps.push_back(testing::litLamps(game));
+        },
+        10);
+    REQUIRE(lamps.size() == 22);
+    for (std::size_t i = 0; i < lamps.size(); ++i) {
+        CAPTURE(i);
+        CHECK(lamps[i] == (i % 2 == 0 ? "000000000" : "100010001"));
     }
 }
 

@@ -18,9 +18,14 @@
 namespace {
 
 constexpr int ClockMs = 30;
-constexpr UINT HoldMs = 600;
-// A 30-ms clock beats 20 times in 600 ms; a beat of 10 ms in the loop still gives well over 10.
-constexpr int FewestTicksWhileHeld = 10;
+// The hold ends at the 10th tick counted inside it, however long that takes on a loaded machine.
+constexpr int TicksWhileHeld = 10;
+// The hold looks at the count on a timer of the test's own, which the loop delivers as it delivers
+// the clocks' beat, so a loaded machine slows both alike: 10 ticks take some 15 steps, or fewer
+// when the steps come late. A loop that lets 200 steps through but not 10 ticks holds the clocks,
+// and the hold ends there, so that the test fails rather than hangs.
+constexpr UINT StepMs = 20;
+constexpr int GiveUpSteps = 200;
 constexpr UINT_PTR WatchId = 7;
 
 // Where the press goes and what lets the loop go again.
@@ -38,6 +43,8 @@ struct Watch {
     bool pressRunning = false;     // the press's message is still being handled: its loop runs
     bool entered = false;
     int ticksAtPress = 0;
+    int steps = 0;
+    bool over = false;
     bool insideAtCheck = false;
     int ticksWhileHeld = 0;
     std::function<void()> letGo;
@@ -57,14 +64,18 @@ LRESULT CALLBACK watchPress(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return result;
 }
 
-// Runs inside whatever loop is running when the hold is over.
-void CALLBACK holdOver(HWND, UINT, UINT_PTR timer, DWORD)
+// Runs inside whatever loop is running, and lets go once the hold has its ticks.
+void CALLBACK holdStep(HWND, UINT, UINT_PTR timer, DWORD)
 {
-    KillTimer(nullptr, timer);
-    if (!watch)
+    if (!watch || watch->over)
         return;
+    const int counted = watch->entered ? *watch->ticks - watch->ticksAtPress : 0;
+    if (counted < TicksWhileHeld && ++watch->steps < GiveUpSteps)
+        return;
+    KillTimer(nullptr, timer);
+    watch->over = true;
     watch->insideAtCheck = watch->pressRunning;
-    watch->ticksWhileHeld = *watch->ticks - watch->ticksAtPress;
+    watch->ticksWhileHeld = counted;
     watch->letGo();
 }
 
@@ -82,9 +93,12 @@ Held holdAndCount(const Press& press, int& ticks)
     watching.letGo = press.letGo;
     watch = &watching;
     SetWindowSubclass(press.target, watchPress, WatchId, 0);
-    SetTimer(nullptr, 0, HoldMs, holdOver);
+    SetTimer(nullptr, 0, StepMs, holdStep);
     PostMessageW(press.target, press.down, press.where, MAKELPARAM(press.at.x, press.at.y));
-    wintest::settle(int(HoldMs) + 400);
+    // Until the hold is over and its loop has returned; then the release posted is handed on.
+    while (!watching.over || watching.pressRunning)
+        wintest::settle(10);
+    wintest::settle(0);
     RemoveWindowSubclass(press.target, watchPress, WatchId);
     watch = nullptr;
     return Held{watching.entered, watching.insideAtCheck, watching.ticksWhileHeld};
@@ -168,7 +182,7 @@ TEST_CASE("the clocks tick while a loop of the system's own holds the thread")
         REQUIRE(held.entered);
         if (row.systemLoopUnderWine)
             CHECK(held.insideAtCheck);
-        CHECK(held.ticks >= FewestTicksWhileHeld);
+        CHECK(held.ticks >= TicksWhileHeld);
     }
     CHECK(shown.game.spinning);
 }

@@ -1,5 +1,6 @@
 // The game window dragged across monitors of different DPI: it lands exactly on the rectangle the
-// system suggests, sized once, with its client area and controls at the new monitor's scale.
+// system suggests, sized once, with its client area and controls at the new monitor's scale, also
+// where that is larger than the screen.
 #include "GameTestSupport.h"
 #include "MonitorChange.h"
 #include "Win32TestSupport.h"
@@ -19,6 +20,8 @@ TEST_CASE("moved between monitors, the window lands on the suggested rectangle a
         {192, {40, 6}, {64, 704, 64 + 210, 704 + 146}},
         {96, {600, 310}, {32, 352, 32 + 105, 352 + 73}},
         {120, {211, 97}, {40, 440, 40 + 131, 440 + 91}},
+        // Taller than the 1024-pixel screen: the system's limit on a window's size cuts nothing.
+        {240, {20, 10}, {80, 880, 80 + 263, 880 + 183}},
     };
     wintest::ShownGame shown;
     Form1& game = shown.game;
