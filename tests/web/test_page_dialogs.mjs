@@ -216,3 +216,43 @@ test('a press brings a window to the front with the focus; the game\'s menu open
   assert.deepEqual(await helpWindows(), [{ shown: true, lines: 18 }]);
   assert.deepEqual(errors, []);
 });
+
+// The open box as Chromium gives it to a screen reader: its role, name and description.
+async function boxAsRead(page) {
+  const dialog = await page.waitForSelector('dialog[open]');
+  const node = await page.accessibility.snapshot({ root: dialog, interestingOnly: false });
+  return { role: node.role, name: node.name, description: node.description || '' };
+}
+
+const focused = (page) => page.evaluate(() => document.activeElement.dataset.name || document.activeElement.textContent);
+
+test('message boxes are alert dialogs read by title and prompt; the focus goes back where it was', async (t) => {
+  const { page } = await openGame(t);
+  await mark(page);
+  // Each case: how the focus is placed, how the box is opened, the box as read, how it is answered.
+  const cases = [
+    { focus: [], open: async () => page.keyboard.press('Enter'),
+      boxes: [['確認メッセージ!!', '手持ちはありますか?', 'いいえ'], ['確認メッセージ!!', 'ゲームを終了してもよいですか？', 'いいえ']],
+      back: 'Command1' },
+    { focus: ['Tab'], open: async () => chooseMenu(page, '(ヘルプ)', 'バージョン情報'),
+      boxes: [['Rotamo', 'スロットマシーン、 by velko2', 'OK']], back: 'Command5' },
+    { focus: ['Tab'], open: async () => chooseMenu(page, '(ファイル)', 'スコア表示'),
+      boxes: [['エラーメッセージ', 'まだ結果は出せません。', 'OK']], back: 'Command5' },
+  ];
+  for (const { focus, open, boxes, back } of cases) {
+    await page.focus(control('Command1'));
+    for (const key of focus) await page.keyboard.press(key);
+    assert.equal(await focused(page), back);
+    await open();
+    for (const [title, prompt, answer] of boxes) {
+      assert.deepEqual(await boxAsRead(page), { role: 'alertdialog', name: title, description: prompt });
+      await pressBoxButton(page, answer);
+    }
+    await page.waitForFunction((name) => document.activeElement.dataset.name === name, {}, back);
+  }
+  // The chooser is a dialog to work in, not an alert.
+  await chooseMenu(page, '(ファイル)', '色のせってい');
+  assert.deepEqual(await boxAsRead(page), { role: 'dialog', name: '色の設定', description: '' });
+  await pressBoxButton(page, 'キャンセル');
+  await page.waitForFunction((name) => document.activeElement.dataset.name === name, {}, 'Command5');
+});

@@ -809,6 +809,20 @@ var RotamoPage = (function () {
     return button;
   }
 
+  // To the control that had the focus before the box, or, gone grey or hidden meanwhile, to its
+  // window's, as the desktop does.
+  function giveFocusBack(element) {
+    if (usable(element)) {
+      element.focus({ preventScroll: true });
+      return;
+    }
+    let owner = null;
+    forms.forEach(function (form) {
+      if (element && form.frame.contains(element) && formShown(form.id)) owner = form;
+    });
+    if (owner) focusWindow(owner);
+  }
+
   // Shows the dialog modal and returns the function that answers it once.
   function runDialog(id, dialog, mayCancel) {
     const returnFocus = document.activeElement;
@@ -818,7 +832,7 @@ var RotamoPage = (function () {
       answered = true;
       dialog.close();
       dialog.remove();
-      if (returnFocus && document.contains(returnFocus)) returnFocus.focus({ preventScroll: true });
+      giveFocusBack(returnFocus);
       post(id, value);
     };
     dialog.addEventListener('cancel', function (event) {
@@ -843,6 +857,8 @@ var RotamoPage = (function () {
   function openMessageBox(title, prompt, yesNo) {
     const id = nextId++;
     const dialog = newDialog(id, title);
+    // A box that asks or tells is an alert: read out, title and prompt, as it opens.
+    dialog.setAttribute('role', 'alertdialog');
     const text = make('p', 'prompt', prompt);
     text.id = 'box-prompt-' + id;
     dialog.setAttribute('aria-describedby', text.id);
