@@ -74,6 +74,7 @@ var RotamoPage = (function () {
   // Calls resume once, when an event is queued or the time (ms, forever when negative) is up:
   // straight from the timer or the event, without a promise in between.
   function waitForEvent(milliseconds, resume) {
+    announce();
     if (queue.length) {
       resume();
       return;
@@ -342,8 +343,8 @@ var RotamoPage = (function () {
         });
         break;
       case 'label':
+        // Not live: what changes is told in sentences through the status region.
         element = make('div', 'control label');
-        element.setAttribute('aria-live', 'polite');
         break;
       case 'cell':
         element = make('canvas', 'control cell');
@@ -377,7 +378,9 @@ var RotamoPage = (function () {
   }
 
   function setVisible(id, visible) {
-    elements.get(id).hidden = !visible;
+    const element = elements.get(id);
+    if (visible && element.hidden) noteChange(element);
+    element.hidden = !visible;
   }
 
   function setStacking(id, order) {
@@ -388,6 +391,51 @@ var RotamoPage = (function () {
     const element = elements.get(id);
     if (element.tagName === 'TEXTAREA') element.value = text;
     else element.textContent = text;
+    noteChange(element);
+  }
+
+  // Announcements ---------------------------------------------------------------------------
+
+  // One polite status region speaks what changed since the program last waited, in one sentence:
+  // "手持ち 19、BET 1" rather than a bare "19" and then "1".
+  const announced = [];
+  const changed = new Set();
+  let statusRegion = null;
+
+  function announceChanges(id, word) {
+    const element = elements.get(id);
+    element.rotamoWord = word;
+    announced.push(element);
+    if (!statusRegion) {
+      statusRegion = make('div', 'announcements');
+      statusRegion.setAttribute('role', 'status');
+      statusRegion.setAttribute('aria-live', 'polite');
+      // Out of sight but in the accessibility tree.
+      Object.assign(statusRegion.style, {
+        position: 'absolute', width: '1px', height: '1px', overflow: 'hidden', whiteSpace: 'nowrap',
+        clipPath: 'inset(50%)', margin: '-1px', padding: '0', border: '0',
+      });
+      document.body.appendChild(statusRegion);
+    }
+  }
+
+  // What changes before its window first shows is part of the start, not news.
+  function noteChange(element) {
+    if (element.rotamoWord === undefined) return;
+    const form = formOf(element);
+    if (form && formShown(form.id)) changed.add(element);
+  }
+
+  function announce() {
+    if (!changed.size) return;
+    const parts = [];
+    announced.forEach(function (element) {
+      if (!changed.has(element) || element.hidden || !document.contains(element)) return;
+      const shown = element.textContent;
+      if (shown) parts.push(element.rotamoWord ? element.rotamoWord + ' ' + shown : shown);
+    });
+    changed.clear();
+    if (parts.length && !ended) statusRegion.textContent = parts.join('、');
   }
 
   function text(id) {
@@ -989,7 +1037,7 @@ var RotamoPage = (function () {
     setText: setText, text: text, setFont: setFont, setColours: setColours, setAutoSize: setAutoSize,
     setEnabled: setEnabled, setReadOnly: setReadOnly, focus: focus, hasFocus: hasFocus,
     setTabOrder: setTabOrder, setAccessibleName: setAccessibleName,
-    setAccessibleDescription: setAccessibleDescription, drawPixels: drawPixels,
+    setAccessibleDescription: setAccessibleDescription, announceChanges: announceChanges, drawPixels: drawPixels,
     newMenu: newMenu, newMenuItem: newMenuItem, setMenuChecked: setMenuChecked,
     openMessageBox: openMessageBox, openColourChooser: openColourChooser,
     showEnded: showEnded, programFinished: programFinished,
