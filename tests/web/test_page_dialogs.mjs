@@ -135,7 +135,7 @@ async function pressAt(page, x, y) {
 }
 
 // Every item of the open menu is what the page shows at its own centre, over any window.
-const menuItemsHit = (page) => page.$$eval('.menu:not([hidden]) > .item', (items) => items.map((item) => {
+const menuItemsHit = (page) => page.$$eval('.menu:not([hidden]) > .item, .menu:not([hidden]) > .itemholder > .item', (items) => items.map((item) => {
   const box = item.getBoundingClientRect();
   return [item.querySelector('.text').textContent,
           document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2)?.closest('.item') === item];
@@ -193,7 +193,7 @@ test('a press brings a window to the front with the focus; the game\'s menu open
   assert.equal(await windowAt(page, both), 'help');
   const helpMenu = await rectOf(page, '.holder.main .menuroot:nth-child(2) .menutitle');
   await pressAt(page, helpMenu.left + helpMenu.width / 2, helpMenu.top + helpMenu.height / 2);
-  const first = await rectOf(page, '.menu:not([hidden]) > .item');
+  const first = await rectOf(page, '.menu:not([hidden]) > .item, .menu:not([hidden]) > .itemholder > .item');
   assert.ok(first.right > help.left && first.bottom > help.top, 'the menu lies over the help window');
   assert.deepEqual(await menuItemsHit(page), [['あそびかた', true], ['バージョン情報', true]]);
   await pressAt(page, first.left + first.width / 2, first.top + first.height / 2);

@@ -119,6 +119,19 @@ var RotamoPage = (function () {
     menubar.setAttribute('role', 'menubar');
     menubar.setAttribute('aria-label', caption);
     menubar.hidden = true;
+    // Reached by Tab as by F10, the bar gives the focus back where it came from on Esc; left by
+    // Tab, it keeps no menu open.
+    menubar.addEventListener('focusin', function (event) {
+      const from = event.relatedTarget;
+      if (!focusBeforeMenu && from && !menubar.contains(from)) focusBeforeMenu = from;
+    });
+    menubar.addEventListener('focusout', function (event) {
+      const to = event.relatedTarget;
+      if (to && !menubar.contains(to)) {
+        closeMenus(true);
+        focusBeforeMenu = null;
+      }
+    });
     const client = make('div', 'client');
     client.style.width = width + 'px';
     client.style.height = height + 'px';
@@ -558,7 +571,13 @@ var RotamoPage = (function () {
     title.setAttribute('role', 'menuitem');
     title.setAttribute('aria-haspopup', 'menu');
     title.setAttribute('aria-expanded', 'false');
-    title.tabIndex = -1;
+    // One title of the bar is in the tab order, the one last in focus: the bar is one stop.
+    title.tabIndex = form.menubar.querySelector('.menutitle') ? -1 : 0;
+    title.addEventListener('focus', function () {
+      titlesOf(title).forEach(function (other) {
+        other.tabIndex = other === title ? 0 : -1;
+      });
+    });
     const menu = make('div', 'menu');
     menu.setAttribute('role', 'menu');
     menu.setAttribute('aria-label', caption);
@@ -566,6 +585,7 @@ var RotamoPage = (function () {
     const root = make('div', 'menuroot');
     root.append(title, menu);
     title.menu = menu;
+    menu.owner = title;
     title.addEventListener('click', function () {
       if (menu.hidden) openMenu(title, false);
       else closeMenus();
@@ -579,10 +599,13 @@ var RotamoPage = (function () {
     return id;
   }
 
+  // A submenu stands beside its item, both in a wrapper of no role, rather than inside it, where
+  // its items' words would join the item's name.
   function newMenuItem(parentId, caption, kind) {
     const id = nextId++;
     const parent = elements.get(parentId);
     let item;
+    let placed;
     if (kind === 2) {
       item = make('div', 'separator');
       item.setAttribute('role', 'separator');
@@ -598,23 +621,25 @@ var RotamoPage = (function () {
         menu.setAttribute('aria-label', caption);
         menu.hidden = true;
         item.menu = menu;
-        item.appendChild(menu);
+        menu.owner = item;
+        placed = make('div', 'itemholder');
+        placed.setAttribute('role', 'none');
+        placed.append(item, menu);
         item.addEventListener('pointerenter', function () {
           openSubmenu(item, false);
         });
       } else {
         item.addEventListener('pointerenter', function () {
-          closeSubmenusBelow(item.parentElement);
+          closeSubmenusBelow(item.inMenu);
         });
       }
-      item.addEventListener('click', function (event) {
-        event.stopPropagation();
-        if (event.target.closest('.item') !== item) return;
+      item.inMenu = parent.menu;
+      item.addEventListener('click', function () {
         activate(item);
       });
     }
     item.dataset.id = String(id);
-    parent.menu.appendChild(item);
+    parent.menu.appendChild(placed || item);
     elements.set(id, item);
     return id;
   }
@@ -622,7 +647,7 @@ var RotamoPage = (function () {
   // A menu whose items carry marks is a set of choices, one of them marked.
   function setMenuChecked(id, checked) {
     const item = elements.get(id);
-    const siblings = item.parentElement.querySelectorAll(':scope > .item:not(.submenu)');
+    const siblings = item.inMenu.querySelectorAll(':scope > .item:not(.submenu)');
     siblings.forEach(function (sibling) {
       sibling.setAttribute('role', 'menuitemradio');
       if (!sibling.hasAttribute('aria-checked')) sibling.setAttribute('aria-checked', 'false');
@@ -646,14 +671,14 @@ var RotamoPage = (function () {
   }
 
   function openSubmenu(item, focusFirst) {
-    closeSubmenusBelow(item.parentElement);
+    closeSubmenusBelow(item.inMenu);
     item.setAttribute('aria-expanded', 'true');
     item.menu.hidden = false;
     if (focusFirst) focusItem(item.menu, 0);
   }
 
   function closeSubmenusBelow(menu) {
-    menu.querySelectorAll(':scope > .submenu[aria-expanded="true"]').forEach(function (item) {
+    menu.querySelectorAll(':scope > .itemholder > .submenu[aria-expanded="true"]').forEach(function (item) {
       item.setAttribute('aria-expanded', 'false');
       item.menu.hidden = true;
       closeSubmenusBelow(item.menu);
@@ -680,7 +705,7 @@ var RotamoPage = (function () {
   }
 
   function itemsOf(menu) {
-    return Array.from(menu.querySelectorAll(':scope > .item'));
+    return Array.from(menu.querySelectorAll(':scope > .item, :scope > .itemholder > .item'));
   }
 
   function focusItem(menu, index) {
@@ -724,6 +749,18 @@ var RotamoPage = (function () {
 
   function onMenuTitleKey(event, title) {
     switch (event.key) {
+      case 'Home':
+      case 'End': {
+        const titles = titlesOf(title);
+        const next = titles[event.key === 'Home' ? 0 : titles.length - 1];
+        if (openTitle()) openMenu(next, false);
+        else next.focus({ preventScroll: true });
+        return true;
+      }
+      case 'Tab':
+        // The menu closes and the focus goes on from its title, as the browser moves it.
+        closeMenus(true);
+        return false;
       case 'ArrowLeft':
       case 'ArrowRight': {
         const next = neighbourTitle(title, event.key === 'ArrowLeft' ? -1 : 1);
@@ -749,11 +786,24 @@ var RotamoPage = (function () {
   }
 
   function onMenuItemKey(event, item) {
-    const menu = item.parentElement;
+    const menu = item.inMenu;
     const items = itemsOf(menu);
     const index = items.indexOf(item);
     const inSubmenu = menu.classList.contains('sub');
     switch (event.key) {
+      case 'Home':
+        focusItem(menu, 0);
+        return true;
+      case 'End':
+        focusItem(menu, -1);
+        return true;
+      case 'Tab': {
+        // Tab leaves the menus for the next stop after the bar's title, or the one before it.
+        const title = menu.closest('.menuroot').querySelector('.menutitle');
+        closeMenus(true);
+        title.focus({ preventScroll: true });
+        return false;
+      }
       case 'ArrowDown':
         focusItem(menu, index + 1);
         return true;
@@ -766,9 +816,8 @@ var RotamoPage = (function () {
         return true;
       case 'ArrowLeft':
         if (inSubmenu) {
-          const owner = menu.parentElement;
-          closeSubmenusBelow(owner.parentElement);
-          owner.focus({ preventScroll: true });
+          closeSubmenusBelow(menu.owner.inMenu);
+          menu.owner.focus({ preventScroll: true });
         } else {
           openMenu(neighbourTitle(item, -1), true);
         }
@@ -779,13 +828,11 @@ var RotamoPage = (function () {
         return true;
       case 'Escape':
         if (inSubmenu) {
-          const owner = menu.parentElement;
-          closeSubmenusBelow(owner.parentElement);
-          owner.focus({ preventScroll: true });
+          closeSubmenusBelow(menu.owner.inMenu);
+          menu.owner.focus({ preventScroll: true });
         } else {
-          const title = menu.parentElement.querySelector('.menutitle');
           closeMenus(true);
-          title.focus({ preventScroll: true });
+          menu.owner.focus({ preventScroll: true });
         }
         return true;
     }
