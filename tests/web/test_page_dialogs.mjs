@@ -256,3 +256,40 @@ test('message boxes are alert dialogs read by title and prompt; the focus goes b
   await pressBoxButton(page, 'キャンセル');
   await page.waitForFunction((name) => document.activeElement.dataset.name === name, {}, 'Command5');
 });
+
+// Each word the page itself puts in a box or on a window, with the language it is marked in.
+const wordsIn = (page, selector) => page.$$eval(selector, (all) => all.map((e) =>
+  [e.getAttribute('aria-label') || e.textContent, e.closest('[lang]')?.lang]));
+
+test('the page\'s own English words are marked as English on the Japanese page, its Japanese ones are not', async (t) => {
+  const cases = [
+    { lang: 'en-US', yesNo: [['Yes', 'en'], ['No', 'en']], ok: [['OK', 'en']], close: [['Close', 'en']],
+      chooser: [['Colour', 'en'], ['Basic colours', 'en'], ['Colour (#RRGGBB)', 'en'], ['OK', 'en'], ['Cancel', 'en']] },
+    { lang: 'ja-JP', yesNo: [['はい', 'ja'], ['いいえ', 'ja']], ok: [['OK', 'ja']], close: [['閉じる', 'ja']],
+      chooser: [['色の設定', 'ja'], ['基本色', 'ja'], ['色 (#RRGGBB)', 'ja'], ['OK', 'ja'], ['キャンセル', 'ja']] },
+  ];
+  for (const { lang, yesNo, ok, close, chooser } of cases) {
+    await t.test(lang, async (t) => {
+      const { page } = await openGame(t, { lang });
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
+      assert.deepEqual(await wordsIn(page, '.holder.main .titlebar .close'), close);
+      await click(page, 'Command1');
+      await openBox(page);
+      // The game's own texts in the box stay Japanese.
+      assert.deepEqual(await wordsIn(page, 'dialog[open] .caption, dialog[open] .prompt'),
+                       [['確認メッセージ!!', 'ja'], ['手持ちはありますか?', 'ja']]);
+      assert.deepEqual(await wordsIn(page, 'dialog[open] .buttons button'), yesNo);
+      await pressBoxButton(page, yesNo[1][0]);
+      await pressBoxButton(page, yesNo[1][0]);
+      await chooseMenu(page, '(ヘルプ)', 'バージョン情報');
+      await openBox(page);
+      assert.deepEqual(await wordsIn(page, 'dialog[open] .buttons button'), ok);
+      await pressBoxButton(page, 'OK');
+      await chooseMenu(page, '(ファイル)', '色のせってい');
+      await openBox(page);
+      assert.deepEqual(await wordsIn(page, 'dialog[open] .caption, dialog[open] .swatches, dialog[open] .hexfield, dialog[open] .buttons button'), chooser);
+      assert.deepEqual((await wordsIn(page, 'dialog[open] .swatch')).find(([word]) => word === '#00FF00'), ['#00FF00', lang.slice(0, 2)]);
+      await pressBoxButton(page, chooser[4][0]);
+    });
+  }
+});

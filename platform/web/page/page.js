@@ -27,6 +27,14 @@ var RotamoPage = (function () {
     return /^ja\b/i.test(navigator.language || '');
   }
 
+  // The page is Japanese; the words it says in English under another language are marked as
+  // such, so that a screen reader speaks them in English. Under Japanese, OK stays a Japanese
+  // button's word, as on the desktop.
+  function inEnglish(element) {
+    if (!japanese()) element.lang = 'en';
+    return element;
+  }
+
   function make(tag, className, text) {
     const element = document.createElement(tag);
     if (className) element.className = className;
@@ -111,6 +119,7 @@ var RotamoPage = (function () {
     close.type = 'button';
     close.tabIndex = -1;
     close.setAttribute('aria-label', japanese() ? '閉じる' : 'Close');
+    inEnglish(close);
     close.addEventListener('click', function () {
       post(id, 0);
     });
@@ -966,11 +975,11 @@ var RotamoPage = (function () {
       };
     };
     if (yesNo) {
-      buttons.append(dialogButton(japanese() ? 'はい' : 'Yes', press(AnswerYes)),
-                     dialogButton(japanese() ? 'いいえ' : 'No', press(AnswerNo)));
+      buttons.append(inEnglish(dialogButton(japanese() ? 'はい' : 'Yes', press(AnswerYes))),
+                     inEnglish(dialogButton(japanese() ? 'いいえ' : 'No', press(AnswerNo))));
       answer = runDialog(id, dialog, null);
     } else {
-      buttons.appendChild(dialogButton('OK', press(AnswerOk)));
+      buttons.appendChild(inEnglish(dialogButton('OK', press(AnswerOk))));
       answer = runDialog(id, dialog, function (close) {
         close(AnswerOk);
       });
@@ -1003,6 +1012,8 @@ var RotamoPage = (function () {
     const id = nextId++;
     const dialog = newDialog(id, japanese() ? '色の設定' : 'Colour');
     dialog.classList.add('chooser');
+    // Every word of the chooser is the page's own, in one language.
+    inEnglish(dialog);
     let chosen = initial & 0xffffff;
     const grid = make('div', 'swatches');
     grid.setAttribute('role', 'group');
