@@ -108,6 +108,8 @@ test('each label reads as it shows, through a bet, a spin to its judgement and t
   checkLabels(read, 'start-up');
   assert.equal(read.Label4.shown, '20');
   assert.equal(read.Label2.shown, null);
+  // The counts set before the window first showed are the start, not news: nothing is announced.
+  assert.equal(await page.$eval('.announcements[role="status"]', (e) => e.textContent), '');
   await chooseMenu(page, '(ファイル)', 'はやさ', 'おそい');
   await click(page, 'Command5');
   await page.waitForFunction(() => document.querySelector('.holder.main [data-name="Label5"]').textContent === '1');
