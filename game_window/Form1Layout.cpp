@@ -162,6 +162,12 @@ void Form1::describeForScreenReaders()
     Label3.setAccessibleDescription("今日の運勢");
     Label4.setAccessibleDescription("手持ちのコイン");
     Label5.setAccessibleDescription("賭けたコイン");
+    // Changes are told in words: each count after the caption that stands beside it, then the
+    // result, the fortune and the prompt as they show.
+    Label4.announceChanges("手持ち");
+    Label5.announceChanges("BET");
+    for (platform::Label* label : {&Label2, &Label3, &Label1})
+        label->announceChanges("");
 }
 
 // Back to front: each control brought forward lies above all brought before it.

@@ -128,4 +128,7 @@ void Label::setAutoSize(bool autoSize)
     viewOf(*this).setAutoSize(autoSize);
 }
 
+// The desktop's screen readers read a label's new caption from the label itself.
+void Label::announceChanges(const std::string&) {}
+
 } // namespace platform

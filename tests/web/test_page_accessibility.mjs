@@ -1,7 +1,7 @@
 // What a screen reader is given, as Chromium exposes it, and what the page keeps: nothing.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { chooseMenu, click, mark, openBox, openGame, pressBoxButton } from './lib/game-page.mjs';
+import { chooseMenu, click, mark, openBox, openGame, pressBoxButton, text } from './lib/game-page.mjs';
 
 function find(node, wanted, found = []) {
   if (wanted(node)) found.push(node);
@@ -41,12 +41,42 @@ test('buttons, cells, lamps and the menu bar carry their roles and names, update
   tree = await page.accessibility.snapshot({ interestingOnly: false });
   const lamps = find(tree, (n) => n.role === 'image' && n.name.startsWith('ランプ')).map((n) => n.name);
   assert.deepEqual(lamps.sort(), ['ランプ 上の段 左: 点灯', 'ランプ 下の段 右: 点灯', 'ランプ 中の段 中: 点灯'].sort());
+  // The labels are not live themselves: the page's one live region is the status that speaks for
+  // them, here the win's new balance, the bet back at 0 and the result.
   await mark(page);
-  const live = await page.$$eval('.holder.main [aria-live="polite"]', (all) => all.map((e) => e.dataset.name));
-  for (const name of ['Label2', 'Label4']) assert.ok(live.includes(name), name);
+  const [balance, result] = await Promise.all(['Label4', 'Label2'].map((name) => text(page, name)));
+  assert.ok(Number(balance) > 17, balance);
+  const won = `手持ち ${balance}、BET 0、${result}`;
+  assert.equal(await announced(page, won), won);
+  assert.deepEqual((await liveRegions(page)).map(({ role, live }) => [role, live]), [['status', 'polite']]);
   const described = await page.$eval('.holder.main [data-name="Command2"]', (e) => e.getAttribute('aria-description'));
   assert.equal(described, 'リール1を止める');
 });
+
+// The live regions of the page as Chromium's tree gives them: each region's outermost node, its
+// role, its politeness and the text it holds, which is what a screen reader announces.
+async function liveRegions(page) {
+  const session = await page.createCDPSession();
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  await session.detach();
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const liveOf = (node) => (node.properties || []).find((p) => p.name === 'live')?.value.value;
+  const textOf = (node) => (node.role?.value === 'StaticText' ? node.name?.value || ''
+    : (node.childIds || []).map((id) => byId.get(id)).filter(Boolean).map(textOf).join(''));
+  return nodes.filter((node) => !node.ignored && liveOf(node) && liveOf(node) !== 'off' && !(node.parentId && liveOf(byId.get(node.parentId) || {})))
+    .map((node) => ({ role: node.role?.value, live: liveOf(node), text: textOf(node) }));
+}
+
+// Waits for the status region to say the words wanted, then returns what the tree gives as the page's one live region.
+async function announced(page, wanted) {
+  const now = () => page.evaluate(() => document.querySelector('.announcements[role="status"]')?.textContent);
+  await page.waitForFunction((w) => document.querySelector('.announcements[role="status"]')?.textContent === w, {}, wanted)
+    .catch(async (error) => assert.fail(`${error.message}: the status says ${JSON.stringify(await now())}, not ${wanted}`));
+  const regions = await liveRegions(page);
+  assert.equal(regions.length, 1, JSON.stringify(regions));
+  assert.equal(regions[0].role, 'status');
+  return regions[0].text;
+}
 
 const LabelNames = ['Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Label6'];
 
@@ -78,15 +108,20 @@ test('each label reads as it shows, through a bet, a spin to its judgement and t
   checkLabels(read, 'start-up');
   assert.equal(read.Label4.shown, '20');
   assert.equal(read.Label2.shown, null);
+  // The counts set before the window first showed are the start, not news: nothing is announced.
+  assert.equal(await page.$eval('.announcements[role="status"]', (e) => e.textContent), '');
   await chooseMenu(page, '(ファイル)', 'はやさ', 'おそい');
   await click(page, 'Command5');
   await page.waitForFunction(() => document.querySelector('.holder.main [data-name="Label5"]').textContent === '1');
   read = await labelsRead(page);
   checkLabels(read, 'after BET');
   assert.deepEqual([read.Label4.shown, read.Label5.shown], ['19', '1']);
+  // The bet is spoken as one sentence, both counts with their words.
+  assert.equal(await announced(page, '手持ち 19、BET 1'), '手持ち 19、BET 1');
   await click(page, 'Command1');
   await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Command2"]').disabled);
   checkLabels(await labelsRead(page), 'spinning');
+  assert.equal(await announced(page, '気になる結果は?'), '気になる結果は?');
   for (const name of ['Command2', 'Command3', 'Command4']) {
     await page.waitForFunction((n) => !document.querySelector(`.holder.main [data-name="${n}"]`).disabled, {}, name);
     await click(page, name);
@@ -96,11 +131,16 @@ test('each label reads as it shows, through a bet, a spin to its judgement and t
   checkLabels(read, 'after the spin');
   assert.equal(read.Label5.shown, '0');
   assert.notEqual(read.Label2.shown, '');
+  // The judgement: the balance if a win raised it, the bet back at 0 and the result text.
+  const won = read.Label4.shown !== '19' ? `手持ち ${read.Label4.shown}、` : '';
+  const judged = `${won}BET 0、${read.Label2.shown}`;
+  assert.equal(await announced(page, judged), judged);
   await chooseMenu(page, '(ファイル)', 'スコア表示');
   await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Label3"]').hidden);
   read = await labelsRead(page);
   checkLabels(read, 'after the score');
   assert.match(read.Label3.shown, /^(凶|吉|大吉)!/);
+  assert.equal(await announced(page, read.Label3.shown), read.Label3.shown);
 });
 
 // Every way the page could keep something, each use noted as it happens: web storage (also

@@ -135,7 +135,7 @@ async function pressAt(page, x, y) {
 }
 
 // Every item of the open menu is what the page shows at its own centre, over any window.
-const menuItemsHit = (page) => page.$$eval('.menu:not([hidden]) > .item', (items) => items.map((item) => {
+const menuItemsHit = (page) => page.$$eval('.menu:not([hidden]) > .item, .menu:not([hidden]) > .itemholder > .item', (items) => items.map((item) => {
   const box = item.getBoundingClientRect();
   return [item.querySelector('.text').textContent,
           document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2)?.closest('.item') === item];
@@ -193,7 +193,7 @@ test('a press brings a window to the front with the focus; the game\'s menu open
   assert.equal(await windowAt(page, both), 'help');
   const helpMenu = await rectOf(page, '.holder.main .menuroot:nth-child(2) .menutitle');
   await pressAt(page, helpMenu.left + helpMenu.width / 2, helpMenu.top + helpMenu.height / 2);
-  const first = await rectOf(page, '.menu:not([hidden]) > .item');
+  const first = await rectOf(page, '.menu:not([hidden]) > .item, .menu:not([hidden]) > .itemholder > .item');
   assert.ok(first.right > help.left && first.bottom > help.top, 'the menu lies over the help window');
   assert.deepEqual(await menuItemsHit(page), [['あそびかた', true], ['バージョン情報', true]]);
   await pressAt(page, first.left + first.width / 2, first.top + first.height / 2);
@@ -215,4 +215,81 @@ test('a press brings a window to the front with the focus; the game\'s menu open
   assert.equal(await focusedWindow(page), 'help');
   assert.deepEqual(await helpWindows(), [{ shown: true, lines: 18 }]);
   assert.deepEqual(errors, []);
+});
+
+// The open box as Chromium gives it to a screen reader: its role, name and description.
+async function boxAsRead(page) {
+  const dialog = await page.waitForSelector('dialog[open]');
+  const node = await page.accessibility.snapshot({ root: dialog, interestingOnly: false });
+  return { role: node.role, name: node.name, description: node.description || '' };
+}
+
+const focused = (page) => page.evaluate(() => document.activeElement.dataset.name || document.activeElement.textContent);
+
+test('message boxes are alert dialogs read by title and prompt; the focus goes back where it was', async (t) => {
+  const { page } = await openGame(t);
+  await mark(page);
+  // Each case: how the focus is placed, how the box is opened, the box as read, how it is answered.
+  const cases = [
+    { focus: [], open: async () => page.keyboard.press('Enter'),
+      boxes: [['確認メッセージ!!', '手持ちはありますか?', 'いいえ'], ['確認メッセージ!!', 'ゲームを終了してもよいですか？', 'いいえ']],
+      back: 'Command1' },
+    { focus: ['Tab'], open: async () => chooseMenu(page, '(ヘルプ)', 'バージョン情報'),
+      boxes: [['Rotamo', 'スロットマシーン、 by velko2', 'OK']], back: 'Command5' },
+    { focus: ['Tab'], open: async () => chooseMenu(page, '(ファイル)', 'スコア表示'),
+      boxes: [['エラーメッセージ', 'まだ結果は出せません。', 'OK']], back: 'Command5' },
+  ];
+  for (const { focus, open, boxes, back } of cases) {
+    await page.focus(control('Command1'));
+    for (const key of focus) await page.keyboard.press(key);
+    assert.equal(await focused(page), back);
+    await open();
+    for (const [title, prompt, answer] of boxes) {
+      assert.deepEqual(await boxAsRead(page), { role: 'alertdialog', name: title, description: prompt });
+      await pressBoxButton(page, answer);
+    }
+    await page.waitForFunction((name) => document.activeElement.dataset.name === name, {}, back);
+  }
+  // The chooser is a dialog to work in, not an alert.
+  await chooseMenu(page, '(ファイル)', '色のせってい');
+  assert.deepEqual(await boxAsRead(page), { role: 'dialog', name: '色の設定', description: '' });
+  await pressBoxButton(page, 'キャンセル');
+  await page.waitForFunction((name) => document.activeElement.dataset.name === name, {}, 'Command5');
+});
+
+// Each word the page itself puts in a box or on a window, with the language it is marked in.
+const wordsIn = (page, selector) => page.$$eval(selector, (all) => all.map((e) =>
+  [e.getAttribute('aria-label') || e.textContent, e.closest('[lang]')?.lang]));
+
+test('the page\'s own English words are marked as English on the Japanese page, its Japanese ones are not', async (t) => {
+  const cases = [
+    { lang: 'en-US', yesNo: [['Yes', 'en'], ['No', 'en']], ok: [['OK', 'en']], close: [['Close', 'en']],
+      chooser: [['Colour', 'en'], ['Basic colours', 'en'], ['Colour (#RRGGBB)', 'en'], ['OK', 'en'], ['Cancel', 'en']] },
+    { lang: 'ja-JP', yesNo: [['はい', 'ja'], ['いいえ', 'ja']], ok: [['OK', 'ja']], close: [['閉じる', 'ja']],
+      chooser: [['色の設定', 'ja'], ['基本色', 'ja'], ['色 (#RRGGBB)', 'ja'], ['OK', 'ja'], ['キャンセル', 'ja']] },
+  ];
+  for (const { lang, yesNo, ok, close, chooser } of cases) {
+    await t.test(lang, async (t) => {
+      const { page } = await openGame(t, { lang });
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
+      assert.deepEqual(await wordsIn(page, '.holder.main .titlebar .close'), close);
+      await click(page, 'Command1');
+      await openBox(page);
+      // The game's own texts in the box stay Japanese.
+      assert.deepEqual(await wordsIn(page, 'dialog[open] .caption, dialog[open] .prompt'),
+                       [['確認メッセージ!!', 'ja'], ['手持ちはありますか?', 'ja']]);
+      assert.deepEqual(await wordsIn(page, 'dialog[open] .buttons button'), yesNo);
+      await pressBoxButton(page, yesNo[1][0]);
+      await pressBoxButton(page, yesNo[1][0]);
+      await chooseMenu(page, '(ヘルプ)', 'バージョン情報');
+      await openBox(page);
+      assert.deepEqual(await wordsIn(page, 'dialog[open] .buttons button'), ok);
+      await pressBoxButton(page, 'OK');
+      await chooseMenu(page, '(ファイル)', '色のせってい');
+      await openBox(page);
+      assert.deepEqual(await wordsIn(page, 'dialog[open] .caption, dialog[open] .swatches, dialog[open] .hexfield, dialog[open] .buttons button'), chooser);
+      assert.deepEqual((await wordsIn(page, 'dialog[open] .swatch')).find(([word]) => word === '#00FF00'), ['#00FF00', lang.slice(0, 2)]);
+      await pressBoxButton(page, chooser[4][0]);
+    });
+  }
 });

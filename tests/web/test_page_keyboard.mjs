@@ -73,8 +73,84 @@ test('F10 and Alt reach the menu bar; arrows, Enter and Esc work its menus and m
   assert.equal(await focused(page), '(ファイル)');
   await page.keyboard.press('Escape');
   assert.equal(await focused(page), 'Command1');
-  // The separator stands between the colour command and the end.
+  // The separator stands between the colour command and the end; the speed's item stands in a
+  // wrapper of no role beside its submenu.
   const file = await page.$$eval('.holder.main .menuroot:first-child > .menu > *', (items) =>
-    items.map((item) => item.getAttribute('role')));
-  assert.deepEqual(file, ['menuitem', 'menuitem', 'menuitem', 'separator', 'menuitem']);
+    items.map((item) => (item.getAttribute('role') === 'none' ? Array.from(item.children) : [item])
+      .map((e) => e.getAttribute('role')).join('+')));
+  assert.deepEqual(file, ['menuitem', 'menuitem+menu', 'menuitem', 'separator', 'menuitem']);
+});
+
+function find(node, wanted, found = []) {
+  if (wanted(node)) found.push(node);
+  for (const child of node.children || []) find(child, wanted, found);
+  return found;
+}
+
+// The node that has the focus as Chromium's tree gives it, as [role, name], and the menus shown.
+async function axState(page) {
+  const tree = await page.accessibility.snapshot({ interestingOnly: false });
+  const [focus] = find(tree, (n) => n.focused);
+  return { focus: focus ? [focus.role, focus.name] : null, menus: find(tree, (n) => n.role === 'menu').map((n) => n.name) };
+}
+
+async function keys(page, ...names) {
+  for (const name of names) {
+    const [modifier, key] = name.includes('+') ? name.split('+') : [null, name];
+    if (modifier) await page.keyboard.down(modifier);
+    await page.keyboard.press(key);
+    if (modifier) await page.keyboard.up(modifier);
+  }
+}
+
+test('the menu bar as a screen reader meets it: one tab stop, Home and End, Tab out, submenus beside their items', async (t) => {
+  const { page } = await openGame(t);
+  await mark(page);
+  // The bar and its titles, each a menu item of its own name; one of them in the tab order.
+  let tree = await page.accessibility.snapshot({ interestingOnly: false });
+  const [bar] = find(tree, (n) => n.role === 'menubar');
+  assert.deepEqual(find(bar, (n) => n.role === 'menuitem').map((n) => n.name), ['(ファイル)', '(ヘルプ)']);
+  assert.deepEqual(await page.$$eval('.holder.main .menubar [tabindex="0"]', (all) => all.map((e) => e.textContent)), ['(ファイル)']);
+  // The speed's item is named by its own word and owns no menu; its submenu stands beside it.
+  await page.click('.holder.main .menutitle');
+  await page.hover('.holder.main .menu .submenu');
+  tree = await page.accessibility.snapshot({ interestingOnly: false });
+  const [speed] = find(tree, (n) => n.role === 'menuitem' && n.name.startsWith('はやさ'));
+  assert.equal(speed.name, 'はやさ');
+  assert.equal(speed.expanded, true);
+  assert.deepEqual(find(speed, (n) => n.role === 'menu'), []);
+  const [file] = find(tree, (n) => n.role === 'menu' && n.name === '(ファイル)');
+  assert.deepEqual(find(file, (n) => n.role === 'menu' && n !== file).map((n) => n.name), ['はやさ']);
+  // The pointer goes off the menus, which it would otherwise open again under it.
+  await page.mouse.move(1, 1);
+  await keys(page, 'Escape', 'Escape', 'Escape');
+  await page.waitForFunction(() => document.activeElement.dataset.name === 'Command1');
+
+  // Each step: the keys, then the focus and the menus shown as the tree gives them.
+  const steps = [
+    [['Shift+Tab'], ['menuitem', '(ファイル)'], []],
+    [['End'], ['menuitem', '(ヘルプ)'], []],
+    [['Home'], ['menuitem', '(ファイル)'], []],
+    [['ArrowDown'], ['menuitem', 'スコア表示'], ['(ファイル)']],
+    [['End'], ['menuitem', '終了'], ['(ファイル)']],
+    [['Home'], ['menuitem', 'スコア表示'], ['(ファイル)']],
+    [['ArrowDown', 'ArrowRight'], ['menuitemradio', 'おそい'], ['(ファイル)', 'はやさ']],
+    [['End'], ['menuitemradio', 'はやい'], ['(ファイル)', 'はやさ']],
+    [['Home'], ['menuitemradio', 'おそい'], ['(ファイル)', 'はやさ']],
+    // Tab closes every menu and goes on past the bar, to START.
+    [['Tab'], ['button', 'START!!'], []],
+    // The bar's stop is the title last in focus.
+    [['Shift+Tab', 'ArrowRight'], ['menuitem', '(ヘルプ)'], []],
+    [['Tab'], ['button', 'START!!'], []],
+    [['Shift+Tab'], ['menuitem', '(ヘルプ)'], []],
+    [['ArrowDown', 'Tab'], ['button', 'START!!'], []],
+    // Reached by Tab, the bar hands the focus back on Esc as it does when reached by F10.
+    [['Shift+Tab', 'Escape'], ['button', 'START!!'], []],
+    [['Tab', 'F10', 'End', 'Escape'], ['button', 'BET !!'], []],
+  ];
+  for (const [pressed, focus, menus] of steps) {
+    await keys(page, ...pressed);
+    assert.deepEqual(await axState(page), { focus, menus }, pressed.join(' '));
+  }
+  assert.deepEqual(await page.$$eval('.holder.main .menubar [tabindex="0"]', (all) => all.map((e) => e.textContent)), ['(ヘルプ)']);
 });

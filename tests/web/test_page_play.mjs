@@ -48,7 +48,7 @@ async function chooseByMouse(page, title, ...items) {
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
   }
   for (const caption of items) {
-    const item = await page.evaluateHandle((wanted) => Array.from(document.querySelectorAll('.menu:not([hidden]) > .item'))
+    const item = await page.evaluateHandle((wanted) => Array.from(document.querySelectorAll('.menu:not([hidden]) > .item, .menu:not([hidden]) > .itemholder > .item'))
       .find((e) => e.querySelector('.text').textContent === wanted), caption);
     const box = await item.asElement().boundingBox();
     await page.mouse.click(box.x + 12, box.y + box.height / 2);

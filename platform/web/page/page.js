@@ -27,6 +27,14 @@ var RotamoPage = (function () {
     return /^ja\b/i.test(navigator.language || '');
   }
 
+  // The page is Japanese; the words it says in English under another language are marked as
+  // such, so that a screen reader speaks them in English. Under Japanese, OK stays a Japanese
+  // button's word, as on the desktop.
+  function inEnglish(element) {
+    if (!japanese()) element.lang = 'en';
+    return element;
+  }
+
   function make(tag, className, text) {
     const element = document.createElement(tag);
     if (className) element.className = className;
@@ -74,6 +82,7 @@ var RotamoPage = (function () {
   // Calls resume once, when an event is queued or the time (ms, forever when negative) is up:
   // straight from the timer or the event, without a promise in between.
   function waitForEvent(milliseconds, resume) {
+    announce();
     if (queue.length) {
       resume();
       return;
@@ -110,6 +119,7 @@ var RotamoPage = (function () {
     close.type = 'button';
     close.tabIndex = -1;
     close.setAttribute('aria-label', japanese() ? '閉じる' : 'Close');
+    inEnglish(close);
     close.addEventListener('click', function () {
       post(id, 0);
     });
@@ -118,6 +128,19 @@ var RotamoPage = (function () {
     menubar.setAttribute('role', 'menubar');
     menubar.setAttribute('aria-label', caption);
     menubar.hidden = true;
+    // Reached by Tab as by F10, the bar gives the focus back where it came from on Esc; left by
+    // Tab, it keeps no menu open.
+    menubar.addEventListener('focusin', function (event) {
+      const from = event.relatedTarget;
+      if (!focusBeforeMenu && from && !menubar.contains(from)) focusBeforeMenu = from;
+    });
+    menubar.addEventListener('focusout', function (event) {
+      const to = event.relatedTarget;
+      if (to && !menubar.contains(to)) {
+        closeMenus(true);
+        focusBeforeMenu = null;
+      }
+    });
     const client = make('div', 'client');
     client.style.width = width + 'px';
     client.style.height = height + 'px';
@@ -342,8 +365,8 @@ var RotamoPage = (function () {
         });
         break;
       case 'label':
+        // Not live: what changes is told in sentences through the status region.
         element = make('div', 'control label');
-        element.setAttribute('aria-live', 'polite');
         break;
       case 'cell':
         element = make('canvas', 'control cell');
@@ -377,7 +400,9 @@ var RotamoPage = (function () {
   }
 
   function setVisible(id, visible) {
-    elements.get(id).hidden = !visible;
+    const element = elements.get(id);
+    if (visible && element.hidden) noteChange(element);
+    element.hidden = !visible;
   }
 
   function setStacking(id, order) {
@@ -388,6 +413,51 @@ var RotamoPage = (function () {
     const element = elements.get(id);
     if (element.tagName === 'TEXTAREA') element.value = text;
     else element.textContent = text;
+    noteChange(element);
+  }
+
+  // Announcements ---------------------------------------------------------------------------
+
+  // One polite status region speaks what changed since the program last waited, in one sentence:
+  // "手持ち 19、BET 1" rather than a bare "19" and then "1".
+  const announced = [];
+  const changed = new Set();
+  let statusRegion = null;
+
+  function announceChanges(id, word) {
+    const element = elements.get(id);
+    element.rotamoWord = word;
+    announced.push(element);
+    if (!statusRegion) {
+      statusRegion = make('div', 'announcements');
+      statusRegion.setAttribute('role', 'status');
+      statusRegion.setAttribute('aria-live', 'polite');
+      // Out of sight but in the accessibility tree.
+      Object.assign(statusRegion.style, {
+        position: 'absolute', width: '1px', height: '1px', overflow: 'hidden', whiteSpace: 'nowrap',
+        clipPath: 'inset(50%)', margin: '-1px', padding: '0', border: '0',
+      });
+      document.body.appendChild(statusRegion);
+    }
+  }
+
+  // What changes before its window first shows is part of the start, not news.
+  function noteChange(element) {
+    if (element.rotamoWord === undefined) return;
+    const form = formOf(element);
+    if (form && formShown(form.id)) changed.add(element);
+  }
+
+  function announce() {
+    if (!changed.size) return;
+    const parts = [];
+    announced.forEach(function (element) {
+      if (!changed.has(element) || element.hidden || !document.contains(element)) return;
+      const shown = element.textContent;
+      if (shown) parts.push(element.rotamoWord ? element.rotamoWord + ' ' + shown : shown);
+    });
+    changed.clear();
+    if (parts.length && !ended) statusRegion.textContent = parts.join('、');
   }
 
   function text(id) {
@@ -510,7 +580,13 @@ var RotamoPage = (function () {
     title.setAttribute('role', 'menuitem');
     title.setAttribute('aria-haspopup', 'menu');
     title.setAttribute('aria-expanded', 'false');
-    title.tabIndex = -1;
+    // One title of the bar is in the tab order, the one last in focus: the bar is one stop.
+    title.tabIndex = form.menubar.querySelector('.menutitle') ? -1 : 0;
+    title.addEventListener('focus', function () {
+      titlesOf(title).forEach(function (other) {
+        other.tabIndex = other === title ? 0 : -1;
+      });
+    });
     const menu = make('div', 'menu');
     menu.setAttribute('role', 'menu');
     menu.setAttribute('aria-label', caption);
@@ -518,6 +594,7 @@ var RotamoPage = (function () {
     const root = make('div', 'menuroot');
     root.append(title, menu);
     title.menu = menu;
+    menu.owner = title;
     title.addEventListener('click', function () {
       if (menu.hidden) openMenu(title, false);
       else closeMenus();
@@ -531,10 +608,13 @@ var RotamoPage = (function () {
     return id;
   }
 
+  // A submenu stands beside its item, both in a wrapper of no role, rather than inside it, where
+  // its items' words would join the item's name.
   function newMenuItem(parentId, caption, kind) {
     const id = nextId++;
     const parent = elements.get(parentId);
     let item;
+    let placed;
     if (kind === 2) {
       item = make('div', 'separator');
       item.setAttribute('role', 'separator');
@@ -550,23 +630,25 @@ var RotamoPage = (function () {
         menu.setAttribute('aria-label', caption);
         menu.hidden = true;
         item.menu = menu;
-        item.appendChild(menu);
+        menu.owner = item;
+        placed = make('div', 'itemholder');
+        placed.setAttribute('role', 'none');
+        placed.append(item, menu);
         item.addEventListener('pointerenter', function () {
           openSubmenu(item, false);
         });
       } else {
         item.addEventListener('pointerenter', function () {
-          closeSubmenusBelow(item.parentElement);
+          closeSubmenusBelow(item.inMenu);
         });
       }
-      item.addEventListener('click', function (event) {
-        event.stopPropagation();
-        if (event.target.closest('.item') !== item) return;
+      item.inMenu = parent.menu;
+      item.addEventListener('click', function () {
         activate(item);
       });
     }
     item.dataset.id = String(id);
-    parent.menu.appendChild(item);
+    parent.menu.appendChild(placed || item);
     elements.set(id, item);
     return id;
   }
@@ -574,7 +656,7 @@ var RotamoPage = (function () {
   // A menu whose items carry marks is a set of choices, one of them marked.
   function setMenuChecked(id, checked) {
     const item = elements.get(id);
-    const siblings = item.parentElement.querySelectorAll(':scope > .item:not(.submenu)');
+    const siblings = item.inMenu.querySelectorAll(':scope > .item:not(.submenu)');
     siblings.forEach(function (sibling) {
       sibling.setAttribute('role', 'menuitemradio');
       if (!sibling.hasAttribute('aria-checked')) sibling.setAttribute('aria-checked', 'false');
@@ -598,14 +680,14 @@ var RotamoPage = (function () {
   }
 
   function openSubmenu(item, focusFirst) {
-    closeSubmenusBelow(item.parentElement);
+    closeSubmenusBelow(item.inMenu);
     item.setAttribute('aria-expanded', 'true');
     item.menu.hidden = false;
     if (focusFirst) focusItem(item.menu, 0);
   }
 
   function closeSubmenusBelow(menu) {
-    menu.querySelectorAll(':scope > .submenu[aria-expanded="true"]').forEach(function (item) {
+    menu.querySelectorAll(':scope > .itemholder > .submenu[aria-expanded="true"]').forEach(function (item) {
       item.setAttribute('aria-expanded', 'false');
       item.menu.hidden = true;
       closeSubmenusBelow(item.menu);
@@ -632,7 +714,7 @@ var RotamoPage = (function () {
   }
 
   function itemsOf(menu) {
-    return Array.from(menu.querySelectorAll(':scope > .item'));
+    return Array.from(menu.querySelectorAll(':scope > .item, :scope > .itemholder > .item'));
   }
 
   function focusItem(menu, index) {
@@ -676,6 +758,18 @@ var RotamoPage = (function () {
 
   function onMenuTitleKey(event, title) {
     switch (event.key) {
+      case 'Home':
+      case 'End': {
+        const titles = titlesOf(title);
+        const next = titles[event.key === 'Home' ? 0 : titles.length - 1];
+        if (openTitle()) openMenu(next, false);
+        else next.focus({ preventScroll: true });
+        return true;
+      }
+      case 'Tab':
+        // The menu closes and the focus goes on from its title, as the browser moves it.
+        closeMenus(true);
+        return false;
       case 'ArrowLeft':
       case 'ArrowRight': {
         const next = neighbourTitle(title, event.key === 'ArrowLeft' ? -1 : 1);
@@ -701,11 +795,24 @@ var RotamoPage = (function () {
   }
 
   function onMenuItemKey(event, item) {
-    const menu = item.parentElement;
+    const menu = item.inMenu;
     const items = itemsOf(menu);
     const index = items.indexOf(item);
     const inSubmenu = menu.classList.contains('sub');
     switch (event.key) {
+      case 'Home':
+        focusItem(menu, 0);
+        return true;
+      case 'End':
+        focusItem(menu, -1);
+        return true;
+      case 'Tab': {
+        // Tab leaves the menus for the next stop after the bar's title, or the one before it.
+        const title = menu.closest('.menuroot').querySelector('.menutitle');
+        closeMenus(true);
+        title.focus({ preventScroll: true });
+        return false;
+      }
       case 'ArrowDown':
         focusItem(menu, index + 1);
         return true;
@@ -718,9 +825,8 @@ var RotamoPage = (function () {
         return true;
       case 'ArrowLeft':
         if (inSubmenu) {
-          const owner = menu.parentElement;
-          closeSubmenusBelow(owner.parentElement);
-          owner.focus({ preventScroll: true });
+          closeSubmenusBelow(menu.owner.inMenu);
+          menu.owner.focus({ preventScroll: true });
         } else {
           openMenu(neighbourTitle(item, -1), true);
         }
@@ -731,13 +837,11 @@ var RotamoPage = (function () {
         return true;
       case 'Escape':
         if (inSubmenu) {
-          const owner = menu.parentElement;
-          closeSubmenusBelow(owner.parentElement);
-          owner.focus({ preventScroll: true });
+          closeSubmenusBelow(menu.owner.inMenu);
+          menu.owner.focus({ preventScroll: true });
         } else {
-          const title = menu.parentElement.querySelector('.menutitle');
           closeMenus(true);
-          title.focus({ preventScroll: true });
+          menu.owner.focus({ preventScroll: true });
         }
         return true;
     }
@@ -809,6 +913,20 @@ var RotamoPage = (function () {
     return button;
   }
 
+  // To the control that had the focus before the box, or, gone grey or hidden meanwhile, to its
+  // window's, as the desktop does.
+  function giveFocusBack(element) {
+    if (usable(element)) {
+      element.focus({ preventScroll: true });
+      return;
+    }
+    let owner = null;
+    forms.forEach(function (form) {
+      if (element && form.frame.contains(element) && formShown(form.id)) owner = form;
+    });
+    if (owner) focusWindow(owner);
+  }
+
   // Shows the dialog modal and returns the function that answers it once.
   function runDialog(id, dialog, mayCancel) {
     const returnFocus = document.activeElement;
@@ -818,7 +936,7 @@ var RotamoPage = (function () {
       answered = true;
       dialog.close();
       dialog.remove();
-      if (returnFocus && document.contains(returnFocus)) returnFocus.focus({ preventScroll: true });
+      giveFocusBack(returnFocus);
       post(id, value);
     };
     dialog.addEventListener('cancel', function (event) {
@@ -843,6 +961,8 @@ var RotamoPage = (function () {
   function openMessageBox(title, prompt, yesNo) {
     const id = nextId++;
     const dialog = newDialog(id, title);
+    // A box that asks or tells is an alert: read out, title and prompt, as it opens.
+    dialog.setAttribute('role', 'alertdialog');
     const text = make('p', 'prompt', prompt);
     text.id = 'box-prompt-' + id;
     dialog.setAttribute('aria-describedby', text.id);
@@ -855,11 +975,11 @@ var RotamoPage = (function () {
       };
     };
     if (yesNo) {
-      buttons.append(dialogButton(japanese() ? 'はい' : 'Yes', press(AnswerYes)),
-                     dialogButton(japanese() ? 'いいえ' : 'No', press(AnswerNo)));
+      buttons.append(inEnglish(dialogButton(japanese() ? 'はい' : 'Yes', press(AnswerYes))),
+                     inEnglish(dialogButton(japanese() ? 'いいえ' : 'No', press(AnswerNo))));
       answer = runDialog(id, dialog, null);
     } else {
-      buttons.appendChild(dialogButton('OK', press(AnswerOk)));
+      buttons.appendChild(inEnglish(dialogButton('OK', press(AnswerOk))));
       answer = runDialog(id, dialog, function (close) {
         close(AnswerOk);
       });
@@ -892,6 +1012,8 @@ var RotamoPage = (function () {
     const id = nextId++;
     const dialog = newDialog(id, japanese() ? '色の設定' : 'Colour');
     dialog.classList.add('chooser');
+    // Every word of the chooser is the page's own, in one language.
+    inEnglish(dialog);
     let chosen = initial & 0xffffff;
     const grid = make('div', 'swatches');
     grid.setAttribute('role', 'group');
@@ -973,7 +1095,7 @@ var RotamoPage = (function () {
     setText: setText, text: text, setFont: setFont, setColours: setColours, setAutoSize: setAutoSize,
     setEnabled: setEnabled, setReadOnly: setReadOnly, focus: focus, hasFocus: hasFocus,
     setTabOrder: setTabOrder, setAccessibleName: setAccessibleName,
-    setAccessibleDescription: setAccessibleDescription, drawPixels: drawPixels,
+    setAccessibleDescription: setAccessibleDescription, announceChanges: announceChanges, drawPixels: drawPixels,
     newMenu: newMenu, newMenuItem: newMenuItem, setMenuChecked: setMenuChecked,
     openMessageBox: openMessageBox, openColourChooser: openColourChooser,
     showEnded: showEnded, programFinished: programFinished,

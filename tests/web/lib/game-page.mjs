@@ -110,7 +110,7 @@ export async function chooseMenu(page, ...captions) {
   const titles = await page.$$('.holder.main .menutitle');
   for (const element of titles) if ((await element.evaluate((e) => e.textContent)) === title) await element.click();
   for (const caption of items) {
-    const found = await page.evaluateHandle((wanted) => Array.from(document.querySelectorAll('.menu:not([hidden]) > .item'))
+    const found = await page.evaluateHandle((wanted) => Array.from(document.querySelectorAll('.menu:not([hidden]) > .item, .menu:not([hidden]) > .itemholder > .item'))
       .find((item) => item.querySelector('.text').textContent === wanted), caption);
     await found.asElement().click();
   }
