@@ -153,6 +153,14 @@ LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM 
         if (wParam == SPI_SETHIGHCONTRAST)
             followSystemColours(form);
         break;
+    // The system's own loops, a menu's, a window moved or sized, or a box's or the chooser's that
+    // this form owns, as they start and as they go idle: they wait without our loop, so what
+    // changed goes on the screen here.
+    case WM_ENTERMENULOOP:
+    case WM_ENTERSIZEMOVE:
+    case WM_ENTERIDLE:
+        drawChangedControls();
+        break;
     default:
         break;
     }
