@@ -36,6 +36,9 @@ public:
     virtual HBRUSH colours(HDC) { return nullptr; }
     // The form's background colour has changed.
     virtual void backgroundChanged() {}
+    // The class's own procedure paints the control at once when it is enabled or disabled, a round
+    // of trips to the system each time; the layer then invalidates it instead, for the next paint.
+    virtual bool paintsLaterWhenEnabled() const { return false; }
     // Buttons: Enter presses the focused button.
     virtual bool takesEnter() const { return false; }
     virtual void enterPressed() {}
@@ -61,6 +64,7 @@ struct NativeControl {
 
     NativeForm& form;
     HWND hwnd = nullptr;                 // null: drawn by the form
+    WNDPROC classProcedure = nullptr;    // a child window's own class's, behind the layer's
     std::unique_ptr<ControlView> view;
     ControlFont font;
     TwipsRect place{};
