@@ -198,9 +198,11 @@ void resizeBy(HWND window, int dx, int dy)
 
 } // namespace
 
+// Known by its class's procedure, not the window's own: whoever subclasses the window (a tool, a
+// test counting its paints) replaces that, and the form would lose its drawn children.
 NativeForm* formOfWindow(HWND window)
 {
-    if (!IsWindow(window) || GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(formProcedure))
+    if (!IsWindow(window) || GetClassLongPtrW(window, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(formProcedure))
         return nullptr;
     NativeForm* form = formOf(window);
     return form && form->hwnd == window ? form : nullptr;
