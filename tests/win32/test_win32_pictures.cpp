@@ -1,6 +1,7 @@
 // The pictures as the system decodes them and as the game window paints them: exact pixels of the
 // symbols and the sun, cells crisp with the background through, lamps that hold only their
-// circle, a tick that reaches the screen before the loop waits, and the same crisp pictures at 150 % and 200 %.
+// circle, a tick and a button's new state that reach the screen before the loop waits, and the
+// same crisp pictures at 150 % and 200 %.
 #include "Backend.h"
 #include "CellPainting.h"
 #include "DrawnControls.h"
@@ -389,5 +390,24 @@ TEST_CASE("at 150 % and 200 % the layout scales with the monitor and the picture
         changeDpi(game, 96);
         CHECK(wintest::describe(placeOf(game.Command1)) == wintest::describe(RECT{32, 352, 32 + 105, 352 + 73}));
         CHECK(wintest::clientOnScreen(window).right - wintest::clientOnScreen(window).left == 456);
+    }
+}
+
+// A button's new state is painted with the window's next paint, not there and then: once the loop
+// has run, the screen shows the look the button itself prints for that state.
+TEST_CASE("a button disabled or enabled again shows its new look once the loop has run")
+{
+    wintest::ShownGame shown;
+    platform::CommandButton& bet = shown.game.Command5;
+    HWND button = platform::windowOf(bet);
+    REQUIRE(bet.Enabled());
+    const Pixels enabledLook = wintest::screenPixels(button);
+    for (const bool enabled : {false, true}) {
+        CAPTURE(enabled);
+        bet.setEnabled(enabled);
+        wintest::settle();
+        const Pixels look = wintest::screenPixels(button);
+        CHECK(differences(look, wintest::printedPixels(button)) == 0);
+        CHECK((differences(look, enabledLook) == 0) == enabled);
     }
 }
