@@ -56,8 +56,9 @@ bool handleKey(NativeControl& control, UINT message, WPARAM key, LPARAM flags)
 // (none should reach here) goes straight to its class's.
 LRESULT passOn(const NativeControl* control, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const WNDPROC own =
-        control ? control->classProcedure : reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
+    const WNDPROC own = control && control->classProcedure
+                            ? control->classProcedure
+                            : reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
     return CallWindowProcW(own, window, message, wParam, lParam);
 }
 

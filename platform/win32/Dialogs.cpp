@@ -81,6 +81,8 @@ private:
     HHOOK hook_;
 };
 
+// What the handler changed before it asked goes on the screen first: the box's loop waits
+// without ours. So for the chooser below.
 int showBox(const MessageBoxRequest& request, UINT buttons)
 {
     ModalBeat beat;
