@@ -20,6 +20,9 @@ public:
         if (code == BN_CLICKED)
             clicked_();
     }
+    // The button's procedure repaints it there and then on WM_ENABLE; the start and stop buttons
+    // change with every spin.
+    bool paintsLaterWhenEnabled() const override { return true; }
     bool takesEnter() const override { return true; }
     void enterPressed() override { press(); }
 

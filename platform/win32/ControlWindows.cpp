@@ -5,8 +5,6 @@
 #include "Focus.h"
 #include "Win32Support.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -54,14 +52,24 @@ bool handleKey(NativeControl& control, UINT message, WPARAM key, LPARAM flags)
     return false;
 }
 
-constexpr UINT_PTR ControlSubclassId = 1;
+// The class's own procedure, which ours hands every message on to. A window no longer known
+// (none should reach here) goes straight to its class's.
+LRESULT passOn(const NativeControl* control, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const WNDPROC own = control && control->classProcedure
+                            ? control->classProcedure
+                            : reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
+    return CallWindowProcW(own, window, message, wParam, lParam);
+}
 
-// Every control's window runs through here before its own class's procedure.
-LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+// Every control's window runs through here before its own class's procedure. Put in the window's
+// place directly rather than through comctl32's subclassing, which looks for its list in a window
+// property, a trip to the system, several times for every message.
+LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     NativeControl* found = controlOf(window);
     if (!found)
-        return DefSubclassProc(window, message, wParam, lParam);
+        return passOn(nullptr, window, message, wParam, lParam);
     NativeControl& control = *found;
     switch (message) {
     case WM_GETOBJECT:
@@ -73,10 +81,17 @@ LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
         if (handleKey(control, message, wParam, lParam))
             return 0;
         break;
+    // Painted with the next paint, before the loop waits, like any other change of look.
+    case WM_ENABLE:
+        if (control.view && control.view->paintsLaterWhenEnabled()) {
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+            return 0;
+        }
+        break;
     default:
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return passOn(&control, window, message, wParam, lParam);
 }
 
 // One child window's place, size and stacking as the form is first shown.
@@ -173,7 +188,8 @@ NativeControl* controlOf(HWND window)
 NativeControl::NativeControl(NativeForm& owner, HWND window) : form(owner), hwnd(window)
 {
     controlsByWindow()[hwnd] = this;
-    SetWindowSubclass(hwnd, controlProcedure, ControlSubclassId, 0);
+    classProcedure =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProcedure)));
     form.controls.push_back(this);
 }
 

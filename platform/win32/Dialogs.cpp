@@ -1,5 +1,6 @@
 // The system's message box and colour chooser, owned by the window that asks.
 #include "Backend.h"
+#include "DrawnControls.h"
 #include "Form.h"
 #include "MessageLoop.h"
 #include "ProgramEnd.h"
@@ -80,9 +81,12 @@ private:
     HHOOK hook_;
 };
 
+// What the handler changed before it asked goes on the screen first: the box's loop waits
+// without ours. So for the chooser below.
 int showBox(const MessageBoxRequest& request, UINT buttons)
 {
     ModalBeat beat;
+    drawChangedControls();
     return MessageBoxW(windowOf(*request.owner), toWide(request.prompt).c_str(), toWide(request.title).c_str(),
                        buttons | MB_DEFBUTTON1 | MB_APPLMODAL);
 }
@@ -121,6 +125,7 @@ std::optional<Colour> showColourChooser(const Form& owner, Colour initial)
     chooser.lpCustColors = customColours;
     chooser.Flags = CC_RGBINIT;
     ModalBeat beat;
+    drawChangedControls();
     if (!chooseColour(&chooser))
         return std::nullopt;
     return Colour(chooser.rgbResult);

@@ -117,6 +117,24 @@ bool onScreen(const NativeForm& form)
     return form.hwnd && IsWindowVisible(form.hwnd) && !IsIconic(form.hwnd);
 }
 
+// The controls whose new look waits to be drawn, each once, in the order they changed.
+std::vector<NativeControl*>& changedControls()
+{
+    static std::vector<NativeControl*> changed;
+    return changed;
+}
+
+// The changed controls of one form, through one DC of its window.
+void drawOnForm(NativeForm& form, const std::vector<NativeControl*>& changed)
+{
+    if (!onScreen(form))
+        return;
+    const gdi::WindowDc dc(form.hwnd);
+    for (const NativeControl* control : changed)
+        if (&control->form == &form && control->shown)
+            drawArea(form, dc.handle(), control->box);
+}
+
 } // namespace
 
 NativeControl::NativeControl(NativeForm& owner) : form(owner)
@@ -165,12 +183,27 @@ void repaintDrawn(const NativeControl& control)
         InvalidateRect(control.form.hwnd, &control.box, TRUE);
 }
 
-void drawNow(const NativeControl& control)
+// Only a flag and a place in the list: nothing is asked of the system until the loop waits.
+void drawSoon(NativeControl& control)
 {
-    if (!control.shown || !onScreen(control.form))
+    if (control.changed)
         return;
-    const gdi::WindowDc dc(control.form.hwnd);
-    drawArea(control.form, dc.handle(), control.box);
+    control.changed = true;
+    changedControls().push_back(&control);
+}
+
+void drawChangedControls()
+{
+    std::vector<NativeControl*> changed;
+    changed.swap(changedControls());
+    std::vector<NativeForm*> forms;
+    for (NativeControl* control : changed) {
+        control->changed = false;
+        if (std::find(forms.begin(), forms.end(), &control->form) == forms.end())
+            forms.push_back(&control->form);
+    }
+    for (NativeForm* form : forms)
+        drawOnForm(*form, changed);
 }
 
 void eraseAroundDrawn(const NativeForm& form, HDC dc)
@@ -216,6 +249,8 @@ NativeControl* drawnControlAt(const NativeForm& form, POINT point)
 void forgetDrawn(NativeControl& control)
 {
     repaintDrawn(control);
+    std::vector<NativeControl*>& changed = changedControls();
+    changed.erase(std::remove(changed.begin(), changed.end(), &control), changed.end());
     NativeForm& form = control.form;
     form.drawn.erase(std::remove(form.drawn.begin(), form.drawn.end(), &control), form.drawn.end());
     form.drawOrder.erase(std::remove(form.drawOrder.begin(), form.drawOrder.end(), &control), form.drawOrder.end());

@@ -1,5 +1,6 @@
 // The controls that a form draws itself, images and shapes: kept in their stacking order,
-// painted in the form's own paint beneath its child windows, and drawn at once where one changes.
+// painted in the form's own paint beneath its child windows, and drawn where one changes when the
+// loop next waits.
 #pragma once
 
 #include "Win32Native.h"
@@ -14,10 +15,15 @@ void showDrawn(NativeControl& control, bool shown);
 void bringDrawnToFront(NativeControl& control);
 // The control's box is painted again with the form's next paint.
 void repaintDrawn(const NativeControl& control);
-// The control's new look goes on the screen now, with what lies in front of it, instead of
-// waiting for a paint message: a turning reel changes three cells on every tick, and each paint
-// message costs trips to the system.
-void drawNow(const NativeControl& control);
+// The control's new look goes on the screen with the next drawing of changes, instead of with a
+// paint message: a turning reel changes three cells on every tick, and each paint message costs
+// trips to the system.
+void drawSoon(NativeControl& control);
+// Every changed control goes on the screen now, with what lies in front of it, through its form's
+// DC: once for all the changes since the last time. Called wherever a loop is about to wait, ours
+// or one of the system's (MessageLoop.cpp, the beat, the form's WM_ENTERIDLE), so that each
+// batch of ticks costs one round of trips to the display, not one a tick.
+void drawChangedControls();
 
 // WM_ERASEBKGND: the form's background everywhere but under its shown drawn controls, whose
 // boxes the paint fills whole, so that nothing there is painted twice.

@@ -161,6 +161,14 @@ LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM 
         if (wParam == SPI_SETHIGHCONTRAST)
             followSystemColours(form);
         break;
+    // The system's own loops, a menu's, a window moved or sized, or a box's or the chooser's that
+    // this form owns, as they start and as they go idle: they wait without our loop, so what
+    // changed goes on the screen here.
+    case WM_ENTERMENULOOP:
+    case WM_ENTERSIZEMOVE:
+    case WM_ENTERIDLE:
+        drawChangedControls();
+        break;
     default:
         break;
     }
@@ -198,9 +206,11 @@ void resizeBy(HWND window, int dx, int dy)
 
 } // namespace
 
+// Known by its class's procedure, not the window's own: whoever subclasses the window (a tool, a
+// test counting its paints) replaces that, and the form would lose its drawn children.
 NativeForm* formOfWindow(HWND window)
 {
-    if (!IsWindow(window) || GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(formProcedure))
+    if (!IsWindow(window) || GetClassLongPtrW(window, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(formProcedure))
         return nullptr;
     NativeForm* form = formOf(window);
     return form && form->hwnd == window ? form : nullptr;

@@ -101,7 +101,7 @@ void Image::setPicture(const Picture* picture)
         return;
     picture_ = picture;
     viewOf(*this).picture = picture;
-    drawNow(native());
+    drawSoon(native());
     viewOf(*this).rename();
 }
 

@@ -1,6 +1,7 @@
 #include "MessageLoop.h"
 
 #include "ClockScheduler.h"
+#include "DrawnControls.h"
 #include "SystemTime.h"
 #include "Win32Support.h"
 
@@ -29,9 +30,11 @@ bool dispatchPending(int& exitCode)
     return true;
 }
 
-// Until a message comes, a clock's deadline or the time-out, whichever is first.
+// Until a message comes, a clock's deadline or the time-out, whichever is first. What the ticks
+// and messages since the last wait changed goes on the screen first.
 void waitForWork(DWORD timeoutMs)
 {
+    drawChangedControls();
     HANDLE timer = clockWaitHandle();
     const DWORD woken =
         MsgWaitForMultipleObjectsEx(timer ? 1 : 0, timer ? &timer : nullptr, timeoutMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
@@ -47,12 +50,14 @@ bool beating = false;
 void stopBeat();
 
 // The beat's WM_TIMER comes to a window procedure of ours, not to a timer callback: the system
-// runs those inside an exception handler of its own, which would swallow a fault in a tick.
+// runs those inside an exception handler of its own, which would swallow a fault in a tick. The
+// system's loop that handed it on may wait next, so the ticks' pictures go on the screen here.
 LRESULT CALLBACK beatProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_TIMER || wParam != BeatTimer)
         return DefWindowProcW(window, message, wParam, lParam);
     backend::clockScheduler().raiseDueTicks(false);
+    drawChangedControls();
     if (!clockWaitHandle())
         stopBeat();
     return 0;
@@ -106,8 +111,11 @@ void runMessageLoopFor(int milliseconds)
         }
         scheduler.raiseDueTicks(false);
         const std::int64_t remaining = end - scheduler.now();
-        if (remaining <= 0)
+        if (remaining <= 0) {
+            // The caller may look at the screen next, as after a wait.
+            drawChangedControls();
             return;
+        }
         waitForWork(DWORD((remaining + countsPerMs - 1) / countsPerMs));
     }
 }

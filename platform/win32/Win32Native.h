@@ -36,6 +36,9 @@ public:
     virtual HBRUSH colours(HDC) { return nullptr; }
     // The form's background colour has changed.
     virtual void backgroundChanged() {}
+    // The class's own procedure paints the control at once when it is enabled or disabled, a round
+    // of trips to the system each time; the layer then invalidates it instead, for the next paint.
+    virtual bool paintsLaterWhenEnabled() const { return false; }
     // Buttons: Enter presses the focused button.
     virtual bool takesEnter() const { return false; }
     virtual void enterPressed() {}
@@ -61,6 +64,7 @@ struct NativeControl {
 
     NativeForm& form;
     HWND hwnd = nullptr;                 // null: drawn by the form
+    WNDPROC classProcedure = nullptr;    // a child window's own class's, behind the layer's
     std::unique_ptr<ControlView> view;
     ControlFont font;
     TwipsRect place{};
@@ -71,6 +75,7 @@ struct NativeControl {
     // Drawn controls only: what a window would keep for them.
     bool shown = true;
     RECT box{};                          // in device pixels of the form's client area
+    bool changed = false;                // a new look waits for the loop's next wait to be drawn
 };
 
 struct NativeForm {

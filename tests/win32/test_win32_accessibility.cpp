@@ -7,6 +7,8 @@
 
 #include <doctest.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <map>
 #include <thread>
@@ -223,6 +225,30 @@ TEST_CASE("the game window's client object has the cells, symbols and lamps as c
     VariantClear(&found);
     CHECK(form.object()->accNavigate(NAVDIR_NEXT, wintest::childVariant(drawn + windows), &found) == S_FALSE);
     CHECK(form.object()->accNavigate(NAVDIR_PREVIOUS, wintest::childVariant(1), &found) == S_FALSE);
+}
+
+LRESULT CALLBACK passEverythingOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// A tool that subclasses the game window, as a test counting its paints does, takes nothing away
+// from what a screen reader finds there.
+TEST_CASE("the game window subclassed by someone else still answers for its drawn children")
+{
+    wintest::ShownGame shown;
+    Form1& f = shown.game;
+    HWND window = platform::windowOf(f);
+    const long before = ScreenReader(window).childCount();
+    REQUIRE(SetWindowSubclass(window, passEverythingOn, 1, 0));
+    const ScreenReader form(window);
+    CHECK(form.childCount() == before);
+    const platform::Image& cell = testing::cellAt(f, 1, 2);
+    CHECK(form.name(wintest::childIdOf(cell)) == cellName(f, 1, 2));
+    RECT place = form.location(wintest::childIdOf(cell));
+    MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+    CHECK(wintest::describe(place) == wintest::describe(cell.native().box));
+    RemoveWindowSubclass(window, passEverythingOn, 1);
 }
 
 TEST_CASE("a point on the game window is a button, a lit lamp's circle, the cell around it or the form")

@@ -404,3 +404,57 @@ TEST_CASE("the colour chooser sits on the game window and opens on its colour; O
         CHECK_FALSE(driver.ranOut);
     }
 }
+
+// The ticks that come while a box or the chooser is up are drawn from inside its own loop, before
+// it waits. With the dialog moved off the game window, once a reel has turned there, every cell on
+// the screen is what the game window paints for it now.
+TEST_CASE("while a box or the colour chooser is open, the turning cells on the screen are as the game paints them now")
+{
+    struct Opener {
+        const char* name;
+        int answer;
+    } openers[] = {{"score box", IDOK}, {"colour chooser", IDCANCEL}};
+    for (const Opener& opener : openers) {
+        const std::string name = opener.name;
+        CAPTURE(name);
+        wintest::ShownGame shown;
+        Form1& game = shown.game;
+        HWND window = platform::windowOf(game);
+        testing::bet(game, 1);
+        game.Command1.click();
+        std::int16_t startPosition = 0;
+        int cellsChecked = 0;
+        int wrongPixels = -1;
+        DialogDriver driver({[&](HWND dialog) {
+                                 const RECT client = wintest::clientOnScreen(window);
+                                 SetWindowPos(dialog, nullptr, client.right + 40, client.top, 0, 0,
+                                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                                 startPosition = game.pos1;
+                                 return true;
+                             },
+                             [&](HWND) { return game.pos1 != startPosition; },
+                             [&](HWND) {
+                                 const wintest::Pixels onScreen = wintest::screenPixels(window);
+                                 const wintest::Pixels painted = wintest::printedPixels(window);
+                                 wrongPixels = 0;
+                                 for (int reel = 1; reel <= 3; ++reel)
+                                     for (const platform::Image& cell : testing::reelCells(game, reel)) {
+                                         const RECT place = wintest::placeOf(cell);
+                                         cellsChecked += place.right > place.left && place.bottom > place.top;
+                                         for (int y = place.top; y < place.bottom; ++y)
+                                             for (int x = place.left; x < place.right; ++x)
+                                                 wrongPixels += onScreen.at(x, y) != painted.at(x, y);
+                                     }
+                                 return true;
+                             },
+                             press(opener.answer)});
+        if (opener.answer == IDOK)
+            game.score.click();
+        else
+            game.color.click();
+        REQUIRE(driver.seen.size() == 1);
+        CHECK_FALSE(driver.ranOut);
+        CHECK(cellsChecked == 9);
+        CHECK(wrongPixels == 0);
+    }
+}

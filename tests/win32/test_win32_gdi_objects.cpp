@@ -2,6 +2,7 @@
 // one behind. The backend counts what it makes and deletes; the count, and the system's own where
 // it gives one (wine answers 0), must come back to where it was after many ticks, colour changes,
 // DPI changes and reopenings of the help window.
+#include "DrawnControls.h"
 #include "Form2.h"
 #include "FormWindow.h"
 #include "GameTestSupport.h"
@@ -48,10 +49,14 @@ void startTurning(Form1& game)
     game.Command1.click();
 }
 
+// Each tick's pictures drawn as the loop draws them before it waits.
 void tickEveryReel(Form1& game)
 {
     for (int reel = 1; reel <= 3; ++reel)
-        testing::tickReel(game, reel, 20);
+        for (int tick = 0; tick < 20; ++tick) {
+            testing::tickReel(game, reel, 1);
+            platform::drawChangedControls();
+        }
 }
 
 } // namespace
@@ -82,8 +87,10 @@ TEST_CASE("ticks of turning reels leave no GDI object behind, with the lamps lit
         REQUIRE(testing::litLamps(game) == "100010001");
         requireFlat(
             [&] {
-                for (const char* grid : {"012301230", "123012301", "230123012", "301230123"})
+                for (const char* grid : {"012301230", "123012301", "230123012", "301230123"}) {
                     testing::layGrid(game, grid);
+                    platform::drawChangedControls();
+                }
             },
             10);
         CHECK(testing::grid(game)[0][0] == 3);

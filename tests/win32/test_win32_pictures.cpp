@@ -1,8 +1,10 @@
 // The pictures as the system decodes them and as the game window paints them: exact pixels of the
 // symbols and the sun, cells crisp with the background through, lamps that hold only their
-// circle, a tick that reaches the screen, and the same crisp pictures at 150 % and 200 %.
+// circle, a tick and a button's new state that reach the screen before the loop waits, and the
+// same crisp pictures at 150 % and 200 %.
 #include "Backend.h"
 #include "CellPainting.h"
+#include "DrawnControls.h"
 #include "GameTestSupport.h"
 #include "MonitorChange.h"
 #include "Win32TestSupport.h"
@@ -250,8 +252,10 @@ TEST_CASE("a lit lamp is a crisp cyan circle in a window-text outline, the cell 
 }
 
 // The other reels' cells are marked on the screen beforehand: a tick that drew them again, or had
-// the window painted, would wipe the mark.
-TEST_CASE("a tick reaches the screen at once: the reel's cells show their new pictures, the others are not repainted")
+// the window painted, would wipe the mark. A tick's pictures are drawn as the loop is about to
+// wait: the first tick's as the loop draws them, before any message is handled; the next one's by
+// the loop's own wait.
+TEST_CASE("a tick reaches the screen before the loop waits: the reel's cells show their new pictures, the others are not repainted")
 {
     wintest::ShownGame shown;
     Form1& game = shown.game;
@@ -274,27 +278,38 @@ TEST_CASE("a tick reaches the screen at once: the reel's cells show their new pi
     DeleteObject(mark);
     ReleaseDC(window, dc);
     REQUIRE_FALSE(waitsForPaint(window));
+    // The first reel's cells show their present pictures; the others keep the mark.
+    const auto checkCells = [&](const Pixels& shownPixels) {
+        for (int reel = 1; reel <= 3; ++reel)
+            for (int index = 0; index < 3; ++index) {
+                CAPTURE(reel);
+                CAPTURE(index);
+                const platform::Image& cell = testing::reelCells(game, reel)[std::size_t(index)];
+                const RECT place = placeOf(cell);
+                const int width = place.right - place.left;
+                const int height = place.bottom - place.top;
+                const Pixels expected =
+                    reel == 1 ? expectedCell(mapOfCell(game, reel, index), width, height, 1, Grey)
+                              : Pixels{width, height, std::vector<std::uint32_t>(std::size_t(width * height), Mark)};
+                CHECK(differences(region(shownPixels, place), expected) == 0);
+            }
+    };
     PaintCounter paints(window);
     game.Timer1.tick();
-    // On screen at once, before any message is handled; and still so once they all are.
+    platform::drawChangedControls();
+    // On screen before any message is handled; and still so once they all are.
     const Pixels atOnce = wintest::screenPixels(window);
     CHECK_FALSE(waitsForPaint(window));
     wintest::settle();
     const Pixels settled = wintest::screenPixels(window);
+    checkCells(atOnce);
+    checkCells(settled);
+    const int symbolBefore = testing::symbolOf(game, 1, 0);
+    game.Timer1.tick();
+    REQUIRE(testing::symbolOf(game, 1, 0) != symbolBefore);
+    wintest::settle();
+    checkCells(wintest::screenPixels(window));
     CHECK(paints.paints == 0);
-    for (int reel = 1; reel <= 3; ++reel)
-        for (int index = 0; index < 3; ++index) {
-            CAPTURE(reel);
-            CAPTURE(index);
-            const platform::Image& cell = testing::reelCells(game, reel)[std::size_t(index)];
-            const RECT place = placeOf(cell);
-            const int width = place.right - place.left;
-            const int height = place.bottom - place.top;
-            const Pixels expected = reel == 1 ? expectedCell(mapOfCell(game, reel, index), width, height, 1, Grey)
-                                              : Pixels{width, height, std::vector<std::uint32_t>(std::size_t(width * height), Mark)};
-            CHECK(differences(region(atOnce, place), expected) == 0);
-            CHECK(differences(region(settled, place), expected) == 0);
-        }
     // Painted again, the marks are gone and every cell shows its picture.
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     const Pixels repainted = wintest::screenPixels(window);
@@ -319,6 +334,7 @@ TEST_CASE("a cell drawn at once keeps a lit lamp in front of it")
     platform::Image& centre = testing::cellAt(game, 1, 2);
     const platform::Picture* other = game.Image2[std::size_t((testing::symbolOf(game, 2, testing::IndexOfRow[1][1]) + 1) % 4)].picture();
     centre.setPicture(other);
+    platform::drawChangedControls();
     const Pixels atOnce = wintest::screenPixels(window);
     const RECT lamp = placeOf(game.Shape1[4]);
     const RECT cell = placeOf(centre);
@@ -374,5 +390,24 @@ TEST_CASE("at 150 % and 200 % the layout scales with the monitor and the picture
         changeDpi(game, 96);
         CHECK(wintest::describe(placeOf(game.Command1)) == wintest::describe(RECT{32, 352, 32 + 105, 352 + 73}));
         CHECK(wintest::clientOnScreen(window).right - wintest::clientOnScreen(window).left == 456);
+    }
+}
+
+// A button's new state is painted with the window's next paint, not there and then: once the loop
+// has run, the screen shows the look the button itself prints for that state.
+TEST_CASE("a button disabled or enabled again shows its new look once the loop has run")
+{
+    wintest::ShownGame shown;
+    platform::CommandButton& bet = shown.game.Command5;
+    HWND button = platform::windowOf(bet);
+    REQUIRE(bet.Enabled());
+    const Pixels enabledLook = wintest::screenPixels(button);
+    for (const bool enabled : {false, true}) {
+        CAPTURE(enabled);
+        bet.setEnabled(enabled);
+        wintest::settle();
+        const Pixels look = wintest::screenPixels(button);
+        CHECK(differences(look, wintest::printedPixels(button)) == 0);
+        CHECK((differences(look, enabledLook) == 0) == enabled);
     }
 }
