@@ -48,7 +48,7 @@ set_property(TARGET rotamo APPEND PROPERTY LINK_DEPENDS ${ROTAMO_NEVER_WAITING_C
 rotamo_page_folder(rotamo ${web_folder} web_files)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/rotamo.html
     COMMAND ${ROTAMO_PYTHON3} ${web_page}/make_single_page.py ${web_folder} ${PROJECT_BINARY_DIR}/rotamo.html
-    DEPENDS ${web_page}/make_single_page.py ${web_folder}/index.html ${web_folder}/page.css ${web_folder}/rotamo.js
+    DEPENDS ${web_page}/make_single_page.py ${web_page}/make_page_folder.py ${web_folder}/index.html ${web_folder}/page.css ${web_folder}/rotamo.js
             ${web_folder}/rotamo.wasm
     VERBATIM)
 add_custom_target(rotamo_page ALL DEPENDS ${web_files} ${PROJECT_BINARY_DIR}/rotamo.html)

@@ -68,3 +68,31 @@ export async function launchChromium({ lang = 'ja-JP', width = 1024, height = 76
   };
   return browser;
 }
+
+// Every breach of the page's Content-Security-Policy, as Chromium reports it: the document's own
+// securitypolicyviolation events, told on the console so that they outlive a reload, and Chromium's
+// console messages about the policy (a directive it ignores, a refused resource). Call before the
+// page loads.
+export async function recordPolicyBreaches(page) {
+  const violations = [];
+  page.on('console', (message) => {
+    if (/Content.Security.Policy|securitypolicyviolation/i.test(message.text())) violations.push(message.text());
+  });
+  await page.evaluateOnNewDocument(() => {
+    window.rotamoPolicyBreaches = [];
+    document.addEventListener('securitypolicyviolation', (event) => {
+      window.rotamoPolicyBreaches.push(event.effectiveDirective);
+      console.error(`securitypolicyviolation: ${event.effectiveDirective} blocked ${event.blockedURI} at ${event.sourceFile}:${event.lineNumber}`);
+    });
+  });
+  return violations;
+}
+
+// The same, failing the test at its end on any.
+export async function watchPolicy(t, page) {
+  const violations = await recordPolicyBreaches(page);
+  t.after(() => {
+    if (violations.length) throw new Error(`the page's policy was breached:\n${violations.join('\n')}`);
+  });
+  return violations;
+}

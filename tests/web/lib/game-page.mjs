@@ -1,7 +1,7 @@
 // The built page (build folder's web/) opened in Chromium for one test, and what the tests read
 // back from it: the game window's controls by their window names, boxes, pixels.
 import path from 'node:path';
-import { launchChromium, serveFolders } from './browser.mjs';
+import { launchChromium, serveFolders, watchPolicy } from './browser.mjs';
 
 export const webFolder = process.env.ROTAMO_WEB_FOLDER || path.resolve('web');
 
@@ -32,10 +32,11 @@ export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, 
   });
   const requests = [];
   page.on('request', (request) => requests.push(request.url()));
+  const violations = await watchPolicy(t, page);
   if (beforeLoad) await beforeLoad(page);
   await page.goto(`${server.origin}/index.html`, { waitUntil: 'load' });
   await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]'));
-  return { page, errors, requests, origin: server.origin };
+  return { page, errors, requests, violations, origin: server.origin, server, browser };
 }
 
 // A selector for one of the game window's controls.
