@@ -7,11 +7,13 @@ set(web_folder ${PROJECT_BINARY_DIR}/web)
 find_program(ROTAMO_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
 # Writes a served folder for the program target into folder, as build outputs: made again
-# whenever the page's files, the script or the program change. The program's own files are
+# whenever the page's files, the icons, the script or the program change. The program's own files are
 # copied unless it is linked into the folder itself. The folder's files go into the list named by
 # outputs, for a target that depends on them.
 function(rotamo_page_folder program folder outputs)
-    set(made ${folder}/index.html ${folder}/page.css)
+    set(icons sun-192.png sun-512.png sun-maskable-192.png sun-maskable-512.png)
+    list(TRANSFORM icons PREPEND ${PROJECT_SOURCE_DIR}/resources/icons/ OUTPUT_VARIABLE icon_sources)
+    set(made ${folder}/index.html ${folder}/page.css ${folder}/manifest.webmanifest ${folder}/sw.js)
     get_target_property(program_folder ${program} RUNTIME_OUTPUT_DIRECTORY)
     if(NOT program_folder)
         set(program_folder ${CMAKE_CURRENT_BINARY_DIR})
@@ -21,8 +23,10 @@ function(rotamo_page_folder program folder outputs)
         list(APPEND made ${folder}/rotamo.js ${folder}/rotamo.wasm)
     endif()
     add_custom_command(OUTPUT ${made}
-        COMMAND ${ROTAMO_PYTHON3} ${web_page}/make_page_folder.py ${ROTAMO_TITLE} ${web_page} ${program_folder} ${folder}
-        DEPENDS ${web_page}/make_page_folder.py ${web_page}/index.html ${web_page}/page.css ${program}
+        COMMAND ${ROTAMO_PYTHON3} ${web_page}/make_page_folder.py ${ROTAMO_TITLE} ${web_page} ${program_folder}
+                ${PROJECT_SOURCE_DIR}/resources/icons ${folder}
+        DEPENDS ${web_page}/make_page_folder.py ${web_page}/index.html ${web_page}/page.css
+                ${web_page}/manifest.webmanifest ${web_page}/sw.js ${icon_sources} ${program}
         VERBATIM)
     set(${outputs} ${made} PARENT_SCOPE)
 endfunction()

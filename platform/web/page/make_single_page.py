@@ -30,6 +30,11 @@ def main():
     page, loaders = re.subn(r"<script>\n[^<]*compileStreaming[^<]*</script>\n", lambda _: loader, page)
     if loaders != 1:
         sys.exit("make_single_page.py: the page's WebAssembly loader was not found in index.html")
+    # It is opened from disk, where nothing can be installed or kept: no manifest, no worker (the
+    # loader that starts it is gone).
+    page, manifests = re.subn(r'<link rel="manifest" href="[^"]*">\n', "", page)
+    if manifests != 1:
+        sys.exit("make_single_page.py: the page's manifest link was not found in index.html")
     page = page.replace('<link rel="stylesheet" href="page.css">', "<style>\n" + style + "</style>")
     page = page.replace('<script src="rotamo.js"></script>', "<script>" + inline_script(script) + "</script>")
     # Everything is inline, so the policy names each piece by its hash and allows no address at all.

@@ -10,6 +10,7 @@ import puppeteer from 'puppeteer-core';
 const ContentTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript',
   '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // The file a request names inside folder, or null when the name climbs out of it (an encoded
