@@ -42,7 +42,13 @@ export async function serveFolders(folders) {
     response.end();
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { origin: `http://127.0.0.1:${server.address().port}`, close: () => new Promise((r) => server.close(r)) };
+  // Closing ends the connections the browser keeps open too: after it, the origin answers nothing,
+  // as with the network gone.
+  const close = () => new Promise((resolve) => {
+    server.close(resolve);
+    server.closeAllConnections();
+  });
+  return { origin: `http://127.0.0.1:${server.address().port}`, close };
 }
 
 export function chromiumPath() {

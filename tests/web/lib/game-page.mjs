@@ -15,8 +15,9 @@ export const ControlNames = [
 ];
 
 // beforeLoad(page) runs on the new page before it loads, to watch it from its first moment.
-export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, touch = false, beforeLoad = null } = {}) {
-  const server = await serveFolders({ '/': webFolder });
+// folder is the served folder, the built one unless a test serves a copy of its own.
+export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, touch = false, beforeLoad = null, folder = webFolder } = {}) {
+  const server = await serveFolders({ '/': folder });
   const browser = await launchChromium({ lang, width, height });
   t.after(async () => {
     await browser.close();
