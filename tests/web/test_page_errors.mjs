@@ -2,7 +2,8 @@
 // puts a notice in place of the game, with the way to a new game, and its cause on the console.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { click, control, mark, openGame } from './lib/game-page.mjs';
+import { launchChromium, serveFolders, watchPolicy } from './lib/browser.mjs';
+import { click, control, mark, openGame, webFolder } from './lib/game-page.mjs';
 
 async function openFaulty(t, kind) {
   const logged = [];
@@ -32,8 +33,9 @@ async function stoppedNotice(page) {
 const Notice = { role: 'alert', words: 'エラーのため、ゲームが止まりました。', button: '新しいゲームを始める', focused: true,
                  notices: 1, windowsShown: 0, boxes: 0 };
 
-for (const [kind, cause] of [['script', /injected script error/], ['abort', /injected abort/], ['trap', /unreachable/]]) {
-  test(`a ${kind} in a call from the program shows the notice, logs the cause, and the button starts a new game`, async (t) => {
+for (const [kind, what, cause] of [['script', 'a script error', /injected script error/], ['abort', 'an abort', /injected abort/],
+                                   ['trap', 'a WebAssembly trap', /unreachable/]]) {
+  test(`${what} in a call from the program shows the notice, logs the cause, and the button starts a new game`, async (t) => {
     const { page, logged } = await openFaulty(t, kind);
     await click(page, 'Command5');
     assert.deepEqual(await stoppedNotice(page), Notice);
@@ -54,4 +56,26 @@ test('a fault asked for after the page has loaded is never thrown', async (t) =>
   await page.waitForFunction((selector) => document.querySelector(selector).textContent === '1', {}, control('Label5'));
   assert.equal(await page.$('.ended'), null);
   assert.deepEqual(errors, []);
+});
+
+test('a server that does not call the program application/wasm still starts the game, with no notice', async (t) => {
+  const server = await serveFolders({ '/': webFolder }, { '.wasm': 'application/octet-stream' });
+  const browser = await launchChromium();
+  t.after(async () => {
+    await browser.close();
+    await server.close();
+  });
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  const logged = [];
+  page.on('console', (message) => { if (message.type() === 'error') logged.push(message.text()); });
+  await watchPolicy(t, page);
+  await page.goto(`${server.origin}/index.html`, { waitUntil: 'load' });
+  await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]'));
+  await click(page, 'Command5');
+  await page.waitForFunction((selector) => document.querySelector(selector).textContent === '1', {}, control('Label5'));
+  assert.equal(await page.$('.ended'), null);
+  assert.deepEqual(errors, []);
+  assert.deepEqual(logged.filter((text) => text.startsWith('The game stopped')), []);
 });

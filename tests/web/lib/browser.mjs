@@ -21,8 +21,9 @@ function fileWithin(folder, name) {
   return file.startsWith(root + path.sep) ? file : null;
 }
 
-// Serves each folder under its prefix: {'/program/': '/path/to/build/tests'}.
-export async function serveFolders(folders) {
+// Serves each folder under its prefix: {'/program/': '/path/to/build/tests'}; types may name other
+// content types by extension, as another server would.
+export async function serveFolders(folders, types = {}) {
   const server = createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     for (const prefix of Object.keys(folders)) {
@@ -30,7 +31,7 @@ export async function serveFolders(folders) {
       try {
         const file = fileWithin(folders[prefix], decodeURIComponent(url.pathname.slice(prefix.length)));
         if (!file || !statSync(file).isFile()) break;
-        response.writeHead(200, { 'Content-Type': ContentTypes[path.extname(file)] || 'application/octet-stream',
+        response.writeHead(200, { 'Content-Type': types[path.extname(file)] || ContentTypes[path.extname(file)] || 'application/octet-stream',
                                   'Cache-Control': 'no-store' });
         response.end(readFileSync(file));
         return;
