@@ -7,9 +7,9 @@ set(web_folder ${PROJECT_BINARY_DIR}/web)
 find_program(ROTAMO_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
 # Writes a served folder for the program target into folder, as build outputs: made again
-# whenever the page's files, the icons, the script or the program change. The program's own files are
-# copied unless it is linked into the folder itself. The folder's files go into the list named by
-# outputs, for a target that depends on them.
+# whenever the page's files, the icons, the script or the program change. The program's own files
+# are copied unless it is linked into the folder itself. The folder's files go into the list named
+# by outputs, for a target that depends on them.
 function(rotamo_page_folder program folder outputs)
     set(icons sun-192.png sun-512.png sun-maskable-192.png sun-maskable-512.png)
     list(TRANSFORM icons PREPEND ${PROJECT_SOURCE_DIR}/resources/icons/ OUTPUT_VARIABLE icon_sources)
@@ -52,7 +52,7 @@ set_property(TARGET rotamo APPEND PROPERTY LINK_DEPENDS ${ROTAMO_NEVER_WAITING_C
 rotamo_page_folder(rotamo ${web_folder} web_files)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/rotamo.html
     COMMAND ${ROTAMO_PYTHON3} ${web_page}/make_single_page.py ${web_folder} ${PROJECT_BINARY_DIR}/rotamo.html
-    DEPENDS ${web_page}/make_single_page.py ${web_page}/make_page_folder.py ${web_folder}/index.html ${web_folder}/page.css ${web_folder}/rotamo.js
-            ${web_folder}/rotamo.wasm
+    DEPENDS ${web_page}/make_single_page.py ${web_page}/make_page_folder.py
+            ${web_folder}/index.html ${web_folder}/page.css ${web_folder}/rotamo.js ${web_folder}/rotamo.wasm
     VERBATIM)
 add_custom_target(rotamo_page ALL DEPENDS ${web_files} ${PROJECT_BINARY_DIR}/rotamo.html)
