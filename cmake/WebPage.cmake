@@ -4,8 +4,32 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/README.md readme_title LIMIT_COUNT 1 ENCODING
 string(REGEX REPLACE "^# " "" ROTAMO_TITLE "${readme_title}")
 set(web_page ${PROJECT_SOURCE_DIR}/platform/web/page)
 set(web_folder ${PROJECT_BINARY_DIR}/web)
-configure_file(${web_page}/index.html ${web_folder}/index.html @ONLY)
-configure_file(${web_page}/page.css ${web_folder}/page.css COPYONLY)
+find_program(ROTAMO_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+
+# Writes a served folder for the program target into folder, as build outputs: made again
+# whenever the page's files, the icons, the script or the program change. The program's own files
+# are copied unless it is linked into the folder itself. The folder's files go into the list named
+# by outputs, for a target that depends on them.
+function(rotamo_page_folder program folder outputs)
+    set(icons sun-192.png sun-512.png sun-maskable-192.png sun-maskable-512.png)
+    list(TRANSFORM icons PREPEND ${PROJECT_SOURCE_DIR}/resources/icons/ OUTPUT_VARIABLE icon_sources)
+    set(made ${folder}/index.html ${folder}/page.css ${folder}/manifest.webmanifest ${folder}/sw.js)
+    get_target_property(program_folder ${program} RUNTIME_OUTPUT_DIRECTORY)
+    if(NOT program_folder)
+        set(program_folder ${CMAKE_CURRENT_BINARY_DIR})
+    endif()
+    cmake_path(COMPARE "${program_folder}" EQUAL "${folder}" in_place)
+    if(NOT in_place)
+        list(APPEND made ${folder}/rotamo.js ${folder}/rotamo.wasm)
+    endif()
+    add_custom_command(OUTPUT ${made}
+        COMMAND ${ROTAMO_PYTHON3} ${web_page}/make_page_folder.py ${ROTAMO_TITLE} ${web_page} ${program_folder}
+                ${PROJECT_SOURCE_DIR}/resources/icons ${folder}
+        DEPENDS ${web_page}/make_page_folder.py ${web_page}/index.html ${web_page}/page.css
+                ${web_page}/manifest.webmanifest ${web_page}/sw.js ${icon_sources} ${program}
+        VERBATIM)
+    set(${outputs} ${made} PARENT_SCOPE)
+endfunction()
 
 set_property(TARGET rotamo APPEND PROPERTY LINK_DEPENDS ${ROTAMO_PAGE_SCRIPT})
 
@@ -24,8 +48,11 @@ set(ROTAMO_NEVER_WAITING_CALLS ${PROJECT_SOURCE_DIR}/platform/web/CallsThatNever
 set(ROTAMO_WAIT_OPTIONS "-sASYNCIFY_REMOVE=@${ROTAMO_NEVER_WAITING_CALLS}")
 target_link_options(rotamo PRIVATE ${ROTAMO_WAIT_OPTIONS})
 set_property(TARGET rotamo APPEND PROPERTY LINK_DEPENDS ${ROTAMO_NEVER_WAITING_CALLS})
-find_program(ROTAMO_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-add_custom_command(TARGET rotamo POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:rotamo> $<TARGET_FILE_DIR:rotamo>/rotamo.wasm ${web_folder}
+
+rotamo_page_folder(rotamo ${web_folder} web_files)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/rotamo.html
     COMMAND ${ROTAMO_PYTHON3} ${web_page}/make_single_page.py ${web_folder} ${PROJECT_BINARY_DIR}/rotamo.html
+    DEPENDS ${web_page}/make_single_page.py ${web_page}/make_page_folder.py
+            ${web_folder}/index.html ${web_folder}/page.css ${web_folder}/rotamo.js ${web_folder}/rotamo.wasm
     VERBATIM)
+add_custom_target(rotamo_page ALL DEPENDS ${web_files} ${PROJECT_BINARY_DIR}/rotamo.html)

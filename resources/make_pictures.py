@@ -30,6 +30,9 @@ Outputs
     icons/sun-{16,32,48,64,128,256}.png
         RGBA, for the hicolor icon theme; the larger ones are the maps
         enlarged by an integer factor with no smoothing.
+    icons/sun-{192,512}.png, icons/sun-maskable-{192,512}.png
+        the web page's icons: the 32x32 map enlarged (x6, x16), and the
+        maskable ones, x3 and x9 centred on the page's background colour.
 """
 
 import os
@@ -45,6 +48,7 @@ MAPS = os.path.join(HERE, "pixmaps")
 
 ANIMALS = ("bear", "chick", "penguin", "pig")
 GREY = (0xC0, 0xC0, 0xC0)
+PAGE_BACKGROUND = (0x3A, 0x6E, 0x8F)  # the web page's desk, platform/web/page/page.css
 
 # Windows' fixed 16-colour palette, in its usual order.
 WIN16 = [
@@ -267,6 +271,18 @@ def main():
                      (128, sun32), (256, sun32)):
         write_png(pm.rgba_image(size // pm.size),
                   os.path.join(icons, "sun-%d.png" % size))
+
+    # The page's icons for a phone's home screen: the sun at a whole factor, and a maskable one on
+    # the page's own background, small enough that a round mask cuts none of it (the square it
+    # stands in fits the middle 80 per cent circle).
+    for size in (192, 512):
+        write_png(sun32.rgba_image(size // sun32.size), os.path.join(icons, "sun-%d.png" % size))
+    for size, scale in ((192, 3), (512, 9)):
+        img = Image.new("RGBA", (size, size), PAGE_BACKGROUND + (255,))
+        sun = sun32.rgba_image(scale)
+        offset = (size - sun.width) // 2
+        img.alpha_composite(sun, (offset, offset))
+        write_png(img, os.path.join(icons, "sun-maskable-%d.png" % size))
 
     # icotool reads the .ico independently of us; a listing is a cheap sanity check.
     try:

@@ -145,7 +145,8 @@ test('each label reads as it shows, through a bet, a spin to its judgement and t
 
 // Every way the page could keep something, each use noted as it happens: web storage (also
 // through the DevTools protocol, which sees a key set as a plain property too), cookies, IndexedDB,
-// Cache Storage, the origin's own file system and service workers.
+// Cache Storage, the origin's own file system and service workers. The page's one use is its
+// worker's registration; the worker's cache is looked at in the end.
 function watchKeeping() {
   window.rotamoKept = [];
   const note = (what) => window.rotamoKept.push(what);
@@ -170,7 +171,7 @@ function watchKeeping() {
   });
 }
 
-test('a whole game stores nothing and fetches nothing but the page\'s own files at start-up', async (t) => {
+test('a whole game stores nothing of the player\'s, keeps only the page\'s own files, and fetches nothing else at start-up', async (t) => {
   const changes = [];
   const sockets = [];
   let session = null;
@@ -221,22 +222,40 @@ test('a whole game stores nothing and fetches nothing but the page\'s own files 
   await page.evaluate((url) => fetch(url).catch(() => null), barrier);
   await seen;
 
-  const kept = await page.evaluate(async () => ({
-    cookie: document.cookie, local: localStorage.length, session: sessionStorage.length,
-    databases: (await indexedDB.databases()).length, caches: (await caches.keys()).length,
-  }));
-  assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: 0, caches: 0 });
-  assert.deepEqual(await page.evaluate(() => window.rotamoKept), []);
+  // Read before the test's own look into the caches, which would be noted too.
+  const used = await page.evaluate(() => window.rotamoKept.slice());
+  // The one thing kept is the page itself: its worker, once ready, holds the four files in the
+  // cache named after the build, and nothing else.
+  const kept = await page.evaluate(async () => {
+    const worker = await navigator.serviceWorker.ready;
+    const names = await caches.keys();
+    const files = await Promise.all(names.map(async (name) => (await (await caches.open(name)).keys())
+      .map((request) => new URL(request.url).pathname).sort()));
+    return {
+      cookie: document.cookie, local: localStorage.length, session: sessionStorage.length,
+      databases: (await indexedDB.databases()).length, caches: names, files,
+      workers: (await navigator.serviceWorker.getRegistrations()).length, worker: new URL(worker.active.scriptURL).pathname,
+    };
+  });
+  assert.match(kept.caches[0] || '', /^rotamo-[0-9a-f]{16}$/);
+  assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: 0, caches: [kept.caches[0]],
+                           files: [['/index.html', '/page.css', '/rotamo.js', '/rotamo.wasm']], workers: 1, worker: '/sw.js' });
+  assert.deepEqual(used, ['navigator.serviceWorker.register(sw.js)']);
   assert.deepEqual(changes, []);
   assert.deepEqual((await session.send('Network.getCookies', { urls: [origin] })).cookies, []);
   const { databaseNames } = await session.send('IndexedDB.requestDatabaseNames', { securityOrigin: origin });
   assert.deepEqual(databaseNames, []);
   const { caches: cacheNames } = await session.send('CacheStorage.requestCacheNames', { securityOrigin: origin });
-  assert.deepEqual(cacheNames, []);
+  assert.deepEqual(cacheNames.map((cache) => cache.cacheName), kept.caches);
   assert.deepEqual(sockets, []);
-  const later = requests.slice(loaded).filter((url) => !url.startsWith('data:') && new URL(url).pathname !== barrier);
+  // What installs the page, its manifest (its icons inside) and its worker, is asked for once
+  // each whenever the browser likes; nothing else but the page's own files at start-up.
+  const installing = ['/manifest.webmanifest', '/sw.js'];
+  const pathnames = (list) => list.filter((url) => !url.startsWith('data:')).map((url) => new URL(url).pathname);
+  for (const name of installing) assert.ok(pathnames(requests).filter((p) => p === name).length <= 1, name);
+  const later = pathnames(requests.slice(loaded)).filter((p) => p !== barrier && !installing.includes(p));
   assert.deepEqual(later, []);
-  assert.deepEqual(requests.slice(0, loaded).filter((url) => !url.startsWith('data:')).map((url) => new URL(url).pathname).sort(),
+  assert.deepEqual(pathnames(requests.slice(0, loaded)).filter((p) => !installing.includes(p)).sort(),
                    ['/index.html', '/page.css', '/rotamo.js', '/rotamo.wasm']);
   assert.deepEqual(errors, []);
 });

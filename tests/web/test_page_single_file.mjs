@@ -3,7 +3,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launchChromium } from './lib/browser.mjs';
+import { launchChromium, watchPolicy } from './lib/browser.mjs';
 import { control, mark } from './lib/game-page.mjs';
 
 const singleFile = process.env.ROTAMO_SINGLE_PAGE || path.resolve('rotamo.html');
@@ -16,6 +16,7 @@ test('the one-file page plays from a file: address, with nothing fetched', async
   page.on('request', (request) => requests.push(request.url()));
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  await watchPolicy(t, page);
   const address = pathToFileURL(singleFile).href;
   await page.goto(address, { waitUntil: 'load' });
   await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]'));

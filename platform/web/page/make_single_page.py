@@ -8,6 +8,9 @@ import pathlib
 import re
 import sys
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from make_page_folder import inline_hashes  # noqa: E402
+
 
 def inline_script(text):
     # A script element ends at the first "</script", wherever it stands.
@@ -27,8 +30,20 @@ def main():
     page, loaders = re.subn(r"<script>\n[^<]*compileStreaming[^<]*</script>\n", lambda _: loader, page)
     if loaders != 1:
         sys.exit("make_single_page.py: the page's WebAssembly loader was not found in index.html")
+    # It is opened from disk, where nothing can be installed or kept: no manifest, no worker (the
+    # loader that starts it is gone).
+    page, manifests = re.subn(r'<link rel="manifest" href="[^"]*">\n', "", page)
+    if manifests != 1:
+        sys.exit("make_single_page.py: the page's manifest link was not found in index.html")
     page = page.replace('<link rel="stylesheet" href="page.css">', "<style>\n" + style + "</style>")
     page = page.replace('<script src="rotamo.js"></script>', "<script>" + inline_script(script) + "</script>")
+    # Everything is inline, so the policy names each piece by its hash and allows no address at all.
+    policy = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src %s; img-src data:; "
+              "base-uri 'none'; form-action 'none'" % (inline_hashes(page, "script"), inline_hashes(page, "style")))
+    page, policies = re.subn(r'(<meta http-equiv="Content-Security-Policy" content=")[^"]*(">)',
+                             lambda m: m.group(1) + policy + m.group(2), page)
+    if policies != 1:
+        sys.exit("make_single_page.py: the page's policy was not found in index.html")
     output.write_text(page, encoding="utf-8")
 
 

@@ -68,6 +68,7 @@ var RotamoPage = (function () {
   }
 
   function takeEvent() {
+    if (queue.length && injectedFault) faultOnce();
     return queue.length ? queue.shift() : null;
   }
 
@@ -1066,19 +1067,65 @@ var RotamoPage = (function () {
 
   // The end -----------------------------------------------------------------------------------
 
-  function showEnded() {
-    ended = true;
-    closeMenus();
-    const notice = make('div', 'ended');
-    notice.setAttribute('role', 'status');
+  function showNotice(words, role, className) {
+    const notice = make('div', className);
+    notice.setAttribute('role', role);
     const again = make('button', 'again', '新しいゲームを始める');
     again.type = 'button';
     again.addEventListener('click', function () {
       location.reload();
     });
-    notice.append(make('p', '', 'ゲームは終了しました。'), again);
+    notice.append(make('p', '', words), again);
     desk().appendChild(notice);
     again.focus();
+  }
+
+  function showEnded() {
+    ended = true;
+    closeMenus();
+    showNotice('ゲームは終了しました。', 'status', 'ended');
+  }
+
+  // A trap, an abort or a script error in a call from the program leaves it stopped for good: the
+  // game gives way to a notice, once, and the cause goes to the console.
+  let stopped = false;
+  function showStopped(cause) {
+    console.error('The game stopped because of an error: ' + ((cause && cause.stack) || cause));
+    if (stopped) return;
+    stopped = true;
+    ended = true;
+    closeMenus();
+    forms.forEach(function (form) {
+      form.holder.hidden = true;
+    });
+    document.querySelectorAll('dialog').forEach(function (dialog) {
+      dialog.remove();
+    });
+    showNotice('エラーのため、ゲームが止まりました。', 'alert', 'ended stopped');
+  }
+
+  window.addEventListener('error', function (event) {
+    showStopped(event.error || event.message);
+  });
+  window.addEventListener('unhandledrejection', function (event) {
+    showStopped(event.reason);
+  });
+
+  // For the tests alone: a fault of the kind named before the page loaded, thrown in the program's
+  // next call for an event. Set later, or by nothing, it does nothing.
+  const injectedFault = window.rotamoInjectFault;
+  function faultOnce() {
+    const kind = injectedFault;
+    if (!kind || faultOnce.done) return;
+    faultOnce.done = true;
+    if (kind === 'script') throw new Error('injected script error');
+    if (kind === 'abort') abort('injected abort');
+    // A real trap: a module of one function whose body is unreachable.
+    if (kind === 'trap') {
+      new WebAssembly.Instance(new WebAssembly.Module(new Uint8Array([
+        0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 7, 5, 1, 1, 102, 0, 0, 10, 5, 1, 3, 0, 0, 11
+      ]))).exports.f();
+    }
   }
 
   function programFinished() {
@@ -1098,7 +1145,7 @@ var RotamoPage = (function () {
     setAccessibleDescription: setAccessibleDescription, announceChanges: announceChanges, drawPixels: drawPixels,
     newMenu: newMenu, newMenuItem: newMenuItem, setMenuChecked: setMenuChecked,
     openMessageBox: openMessageBox, openColourChooser: openColourChooser,
-    showEnded: showEnded, programFinished: programFinished,
+    showEnded: showEnded, showStopped: showStopped, programFinished: programFinished,
     forms: forms, elements: elements
   };
 })();
@@ -1122,11 +1169,16 @@ if (Module.compiledWasm) {
         });
       })
       .catch(function (error) {
-        console.error('The program could not start: ' + error);
+        RotamoPage.showStopped(error);
       });
     return {};
   };
 }
+
+// An abort (the runtime's own, or a trap it caught) stops the program.
+Module.onAbort = function (what) {
+  RotamoPage.showStopped(what);
+};
 
 // At the program's first wait its main hands the page back its frame, which the runtime takes for
 // the program's exit and reports by throwing; the program goes on, so nothing is thrown for that.

@@ -10,6 +10,7 @@ import puppeteer from 'puppeteer-core';
 const ContentTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript',
   '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // The file a request names inside folder, or null when the name climbs out of it (an encoded
@@ -20,8 +21,9 @@ function fileWithin(folder, name) {
   return file.startsWith(root + path.sep) ? file : null;
 }
 
-// Serves each folder under its prefix: {'/program/': '/path/to/build/tests'}.
-export async function serveFolders(folders) {
+// Serves each folder under its prefix: {'/program/': '/path/to/build/tests'}; types may name other
+// content types by extension, as another server would.
+export async function serveFolders(folders, types = {}) {
   const server = createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     for (const prefix of Object.keys(folders)) {
@@ -29,7 +31,7 @@ export async function serveFolders(folders) {
       try {
         const file = fileWithin(folders[prefix], decodeURIComponent(url.pathname.slice(prefix.length)));
         if (!file || !statSync(file).isFile()) break;
-        response.writeHead(200, { 'Content-Type': ContentTypes[path.extname(file)] || 'application/octet-stream',
+        response.writeHead(200, { 'Content-Type': types[path.extname(file)] || ContentTypes[path.extname(file)] || 'application/octet-stream',
                                   'Cache-Control': 'no-store' });
         response.end(readFileSync(file));
         return;
@@ -41,7 +43,13 @@ export async function serveFolders(folders) {
     response.end();
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { origin: `http://127.0.0.1:${server.address().port}`, close: () => new Promise((r) => server.close(r)) };
+  // Closing ends the connections the browser keeps open too: after it, the origin answers nothing,
+  // as with the network gone.
+  const close = () => new Promise((resolve) => {
+    server.close(resolve);
+    server.closeAllConnections();
+  });
+  return { origin: `http://127.0.0.1:${server.address().port}`, close };
 }
 
 export function chromiumPath() {
@@ -67,4 +75,32 @@ export async function launchChromium({ lang = 'ja-JP', width = 1024, height = 76
     rmSync(profile, { recursive: true, force: true });
   };
   return browser;
+}
+
+// Every breach of the page's Content-Security-Policy, as Chromium reports it: the document's own
+// securitypolicyviolation events, told on the console so that they outlive a reload, and Chromium's
+// console messages about the policy (a directive it ignores, a refused resource). Call before the
+// page loads.
+export async function recordPolicyBreaches(page) {
+  const violations = [];
+  page.on('console', (message) => {
+    if (/Content.Security.Policy|securitypolicyviolation/i.test(message.text())) violations.push(message.text());
+  });
+  await page.evaluateOnNewDocument(() => {
+    window.rotamoPolicyBreaches = [];
+    document.addEventListener('securitypolicyviolation', (event) => {
+      window.rotamoPolicyBreaches.push(event.effectiveDirective);
+      console.error(`securitypolicyviolation: ${event.effectiveDirective} blocked ${event.blockedURI} at ${event.sourceFile}:${event.lineNumber}`);
+    });
+  });
+  return violations;
+}
+
+// The same, failing the test at its end on any.
+export async function watchPolicy(t, page) {
+  const violations = await recordPolicyBreaches(page);
+  t.after(() => {
+    if (violations.length) throw new Error(`the page's policy was breached:\n${violations.join('\n')}`);
+  });
+  return violations;
 }

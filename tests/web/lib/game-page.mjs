@@ -1,7 +1,7 @@
 // The built page (build folder's web/) opened in Chromium for one test, and what the tests read
 // back from it: the game window's controls by their window names, boxes, pixels.
 import path from 'node:path';
-import { launchChromium, serveFolders } from './browser.mjs';
+import { launchChromium, serveFolders, watchPolicy } from './browser.mjs';
 
 export const webFolder = process.env.ROTAMO_WEB_FOLDER || path.resolve('web');
 
@@ -15,8 +15,9 @@ export const ControlNames = [
 ];
 
 // beforeLoad(page) runs on the new page before it loads, to watch it from its first moment.
-export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, touch = false, beforeLoad = null } = {}) {
-  const server = await serveFolders({ '/': webFolder });
+// folder is the served folder, the built one unless a test serves a copy of its own.
+export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, touch = false, beforeLoad = null, folder = webFolder } = {}) {
+  const server = await serveFolders({ '/': folder });
   const browser = await launchChromium({ lang, width, height });
   t.after(async () => {
     await browser.close();
@@ -32,10 +33,11 @@ export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, 
   });
   const requests = [];
   page.on('request', (request) => requests.push(request.url()));
+  const violations = await watchPolicy(t, page);
   if (beforeLoad) await beforeLoad(page);
   await page.goto(`${server.origin}/index.html`, { waitUntil: 'load' });
   await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]'));
-  return { page, errors, requests, origin: server.origin };
+  return { page, errors, requests, violations, origin: server.origin, server, browser };
 }
 
 // A selector for one of the game window's controls.
