@@ -43,6 +43,9 @@ EM_JS(void, js_drawPixels, (int id, int key, const unsigned char* rgba, int widt
     RotamoPage.drawPixels(id, key, rgba ? new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4) : null,
                           width, height);
 });
+EM_JS(void, js_forgetPixels, (const int* keys, int count),
+      { RotamoPage.forgetPixels(Array.from(new Int32Array(HEAP32.buffer, keys, count))); });
+EM_JS(double, js_pixelRatio, (), { return RotamoPage.pixelRatio(); });
 EM_JS(int, js_newMenu, (int formId, const char* caption), { return RotamoPage.newMenu(formId, UTF8ToString(caption)); });
 EM_JS(int, js_newMenuItem, (int parentId, const char* caption, int kind),
       { return RotamoPage.newMenuItem(parentId, UTF8ToString(caption), kind); });
@@ -105,6 +108,9 @@ void drawPixels(int id, int key, const std::uint8_t* rgba, int width, int height
 {
     js_drawPixels(id, key, rgba, width, height);
 }
+
+void forgetPixels(const std::vector<int>& keys) { js_forgetPixels(keys.data(), int(keys.size())); }
+double pixelRatio() { return js_pixelRatio(); }
 
 int newMenu(int formId, const std::string& caption) { return js_newMenu(formId, caption.c_str()); }
 int newMenuItem(int parentId, const std::string& caption, MenuKind kind)

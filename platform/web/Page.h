@@ -39,7 +39,12 @@ void setTabOrder(int formId, const std::vector<int>& ids);
 void setAccessibleName(int id, const std::string& name);
 void setAccessibleDescription(int id, const std::string& description);
 // Puts RGBA pixels on a canvas and keeps them under the key; null pixels draw what the key holds.
+// Canvases are sized in device pixels: CSS pixels times the pixel ratio.
 void drawPixels(int id, int key, const std::uint8_t* rgba, int width, int height);
+void forgetPixels(const std::vector<int>& keys);
+// Device pixels to a CSS pixel; when it changes, the page queues an event under this element.
+double pixelRatio();
+constexpr int PixelRatioChanged = 0;
 
 int newMenu(int formId, const std::string& caption);
 int newMenuItem(int parentId, const std::string& caption, MenuKind kind);

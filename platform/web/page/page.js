@@ -150,6 +150,7 @@ var RotamoPage = (function () {
         form.holder.style.top = Math.max(0, moved.clientY - startY) + 'px';
       };
       const stop = function () {
+        snapToDevicePixels(form);
         titlebar.removeEventListener('pointermove', move);
         titlebar.removeEventListener('pointerup', stop);
       };
@@ -229,6 +230,23 @@ var RotamoPage = (function () {
       form.holder.style.width = width * scale + 'px';
       form.holder.style.height = form.frame.offsetHeight * scale + 'px';
     }
+    snapToDevicePixels(form);
+  }
+
+  // A centred or dragged window may start between two device pixels; moved by the fraction,
+  // its client area starts on one. Moved in layout, not by a transform, which would blend.
+  function snapToDevicePixels(form) {
+    const ratio = pixelRatio();
+    form.frame.style.left = '';
+    form.frame.style.top = '';
+    const corner = form.client.getBoundingClientRect();
+    const shift = function (css) {
+      return Math.ceil(((Math.round(css * ratio) - css * ratio) / ratio) * 64) / 64;
+    };
+    const x = shift(corner.left);
+    const y = shift(corner.top);
+    if (x) form.frame.style.left = x + 'px';
+    if (y) form.frame.style.top = y + 'px';
   }
 
   function fitAll() {
@@ -366,14 +384,37 @@ var RotamoPage = (function () {
 
   function placeControl(id, left, top, width, height) {
     const element = elements.get(id);
+    if (element.tagName === 'CANVAS') {
+      element.rotamoPlace = [left, top, width, height];
+      placeCanvas(element);
+      return;
+    }
     element.style.left = left + 'px';
     element.style.top = top + 'px';
     element.style.width = width + 'px';
     element.style.height = height + 'px';
-    if (element.tagName === 'CANVAS') {
-      element.width = width;
-      element.height = height;
-    }
+  }
+
+  // A canvas holds its pixels at device size; its box starts and ends on whole device pixels,
+  // within its window's client area, which starts on one itself (snapToDevicePixels), so that the
+  // browser shows the pixels as they are, never stretched by a fraction.
+  function placeCanvas(canvas) {
+    const ratio = pixelRatio();
+    const [left, top, width, height] = canvas.rotamoPlace;
+    const device = function (css) {
+      return Math.max(0, Math.round(css * ratio));
+    };
+    // Layout keeps 64ths of a CSS pixel. Rounded down, a box ends a hair short of its last device
+    // pixel rather than spilling over the next one.
+    const css = function (devicePixels, round) {
+      return round((devicePixels / ratio) * 64) / 64 + 'px';
+    };
+    canvas.style.left = css(device(left), Math.round);
+    canvas.style.top = css(device(top), Math.round);
+    canvas.style.width = css(device(width), Math.floor);
+    canvas.style.height = css(device(height), Math.floor);
+    canvas.width = Math.max(1, device(width));
+    canvas.height = Math.max(1, device(height));
   }
 
   function setVisible(id, visible) {
@@ -481,6 +522,7 @@ var RotamoPage = (function () {
   }
 
   // A cell's pixels are all opaque, which its canvas is told; a lamp is transparent around it.
+  // The pixels come at device size, so that the browser never stretches them.
   function drawPixels(id, key, rgba, width, height) {
     const canvas = elements.get(id);
     if (rgba) images.set(key, new ImageData(new Uint8ClampedArray(rgba), width, height));
@@ -493,6 +535,37 @@ var RotamoPage = (function () {
     }
     context.putImageData(images.get(key), 0, 0);
   }
+
+  function forgetPixels(keys) {
+    for (const key of keys) images.delete(key);
+  }
+
+  // Zoom or a move to another screen changes the ratio; the program then paints its canvases
+  // again at the new one. A resolution query matches one ratio only, so it is asked anew each
+  // time; zoom also resizes the page, which some browsers tell only that way.
+  const PixelRatioChanged = 0;
+  let paintedRatio = pixelRatio();
+  function pixelRatio() {
+    return window.devicePixelRatio || 1;
+  }
+  function checkPixelRatio() {
+    if (pixelRatio() === paintedRatio) return;
+    paintedRatio = pixelRatio();
+    watchPixelRatio();
+    elements.forEach(function (element) {
+      if (element.rotamoPlace) placeCanvas(element);
+    });
+    fitAll();
+    post(PixelRatioChanged, 0);
+  }
+  let ratioQuery = null;
+  function watchPixelRatio() {
+    if (ratioQuery) ratioQuery.removeEventListener('change', checkPixelRatio);
+    ratioQuery = window.matchMedia('(resolution: ' + paintedRatio + 'dppx)');
+    ratioQuery.addEventListener('change', checkPixelRatio);
+  }
+  watchPixelRatio();
+  window.addEventListener('resize', checkPixelRatio);
 
   // Menus -----------------------------------------------------------------------------------
 
@@ -974,10 +1047,11 @@ var RotamoPage = (function () {
     setEnabled: setEnabled, setReadOnly: setReadOnly, focus: focus, hasFocus: hasFocus,
     setTabOrder: setTabOrder, setAccessibleName: setAccessibleName,
     setAccessibleDescription: setAccessibleDescription, drawPixels: drawPixels,
+    forgetPixels: forgetPixels, pixelRatio: pixelRatio,
     newMenu: newMenu, newMenuItem: newMenuItem, setMenuChecked: setMenuChecked,
     openMessageBox: openMessageBox, openColourChooser: openColourChooser,
     showEnded: showEnded, programFinished: programFinished,
-    forms: forms, elements: elements
+    forms: forms, elements: elements, images: images
   };
 })();
 
