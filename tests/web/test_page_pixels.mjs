@@ -76,6 +76,43 @@ async function lightLeftDiagonal(page) {
   await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Shape1(4)"]').hidden);
 }
 
+// The page keeps each image the program hands it under a key; a reel comes back to its four
+// pictures, but never to a window colour no longer chosen, whose images must go.
+test('after several window colours the page keeps only the images of the present one', async (t) => {
+  const { page } = await openGame(t);
+  const held = () => page.evaluate(() => {
+    let bytes = 0;
+    RotamoPage.images.forEach((image) => { bytes += image.data.length; });
+    return { count: RotamoPage.images.size, bytes };
+  });
+  const choose = async (colour) => {
+    await chooseMenu(page, '(ファイル)', '色のせってい');
+    await page.click(`dialog[open] .swatch[aria-label="${colour}"]`);
+    await pressBoxButton(page, 'OK');
+    await page.waitForFunction((rgb) => {
+      const cell = document.querySelector('.holder.main .cell');
+      return Array.from(cell.getContext('2d').getImageData(0, 0, cell.width, cell.height).data.slice(0, 4 * cell.width * 4))
+        .join().includes(rgb);
+    }, {}, colour.slice(1).match(/../g).map((h) => parseInt(h, 16)).join());
+  };
+  await choose('#0000FF');
+  const one = await held();
+  assert.ok(one.count >= 3, `${one.count} images for the three animals shown`);
+  for (const colour of ['#FF0000', '#00FF00', '#FFFF00', '#0000FF']) await choose(colour);
+  assert.deepEqual(await held(), one);
+  // And each cell's image held is of the present colour: none of the others is anywhere in them.
+  const others = await page.evaluate(() => {
+    let found = 0;
+    RotamoPage.images.forEach((image) => {
+      const d = image.data;
+      for (let i = 0; i < d.length; i += 4)
+        if ((d[i] === 255 && d[i + 1] === 255 && d[i + 2] === 0) || (d[i] === 0 && d[i + 1] === 255 && d[i + 2] === 0)) found++;
+    });
+    return found;
+  });
+  assert.equal(others, 0);
+});
+
 test('a lamp is a closed circle, outlined in black, filled cyan, transparent outside', async (t) => {
   const { page } = await openGame(t);
   await lightLeftDiagonal(page);
