@@ -27,7 +27,8 @@ EM_JS(int, js_textLength, (int id), { return lengthBytesUTF8(RotamoPage.text(id)
 EM_JS(void, js_copyText, (int id, char* out, int size), { stringToUTF8(RotamoPage.text(id), out, size); });
 EM_JS(void, js_setFont, (int id, const char* families, double points, int bold, int italic),
       { RotamoPage.setFont(id, UTF8ToString(families), points, bold != 0, italic != 0); });
-EM_JS(void, js_setColours, (int id, int fore, int back), { RotamoPage.setColours(id, fore, back); });
+EM_JS(void, js_setColours, (int id, int fore, int back, int backIsSystem),
+      { RotamoPage.setColours(id, fore, back, backIsSystem != 0); });
 EM_JS(void, js_setAutoSize, (int id, int on), { RotamoPage.setAutoSize(id, on != 0); });
 EM_JS(void, js_setEnabled, (int id, int on), { RotamoPage.setEnabled(id, on != 0); });
 EM_JS(void, js_setReadOnly, (int id, int on), { RotamoPage.setReadOnly(id, on != 0); });
@@ -89,7 +90,10 @@ void setFont(int id, const std::string& families, double points, bool bold, bool
 {
     js_setFont(id, families.c_str(), points, bold, italic);
 }
-void setColours(int id, int foreRgb, int backRgb) { js_setColours(id, foreRgb, backRgb); }
+void setColours(int id, int foreRgb, int backRgb, bool backIsSystem)
+{
+    js_setColours(id, foreRgb, backRgb, backIsSystem);
+}
 void setAutoSize(int id, bool autoSize) { js_setAutoSize(id, autoSize); }
 void setEnabled(int id, bool enabled) { js_setEnabled(id, enabled); }
 void setReadOnly(int id, bool readOnly) { js_setReadOnly(id, readOnly); }

@@ -28,8 +28,9 @@ void setStacking(int id, int order);
 void setText(int id, const std::string& text);
 std::string text(int id);
 void setFont(int id, const std::string& families, double points, bool bold, bool italic);
-// Colours as 0xRRGGBB; -1 keeps the page's own.
-void setColours(int id, int foreRgb, int backRgb);
+// Colours as 0xRRGGBB; -1 keeps the page's own. Forced colours replace a background that is a
+// system colour, and the text over it, by the user's own.
+void setColours(int id, int foreRgb, int backRgb, bool backIsSystem);
 void setAutoSize(int id, bool autoSize);
 void setEnabled(int id, bool enabled);
 void setReadOnly(int id, bool readOnly);

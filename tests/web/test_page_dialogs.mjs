@@ -216,3 +216,52 @@ test('a press brings a window to the front with the focus; the game\'s menu open
   assert.deepEqual(await helpWindows(), [{ shown: true, lines: 18 }]);
   assert.deepEqual(errors, []);
 });
+
+// Under forced colours (Windows high contrast), as Chromium emulates them: the chooser still shows
+// its colours, labels over system colours take the user's, and focus shows as an outline.
+test('under forced colours the chooser keeps its colours, labels take the system\'s, focus is outlined', async (t) => {
+  const { page } = await openGame(t);
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+  assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches));
+  const system = await page.evaluate(() => {
+    const probe = document.createElement('div');
+    probe.style.cssText = 'forced-color-adjust: none; background-color: ButtonFace; color: ButtonText';
+    document.body.appendChild(probe);
+    const style = getComputedStyle(probe);
+    const found = { face: style.backgroundColor, text: style.color };
+    probe.remove();
+    return found;
+  });
+  await mark(page);
+  // Label4 is over the page's own system colours; Label2's text is set black, but over a system
+  // colour it takes that colour's text too, so that a dark theme never hides it.
+  for (const name of ['Label4', 'Label2']) {
+    const colours = await page.$eval(control(name), (e) => [getComputedStyle(e).backgroundColor, getComputedStyle(e).color]);
+    assert.deepEqual(colours, [system.face, system.text], name);
+  }
+  // Focus on the menu bar, in a menu and on a button is an outline, which forced colours keep.
+  const outline = (selector) => page.$eval(selector, (e) => {
+    e.focus();
+    const style = getComputedStyle(e);
+    return document.activeElement === e && style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 1;
+  });
+  assert.ok(await outline('.holder.main .menutitle'), 'menu title');
+  assert.ok(await outline(control('Command5')), 'button');
+  await chooseMenu(page, '(ファイル)');
+  assert.ok(await outline('.menu:not([hidden]) > .item'), 'menu item');
+  await page.keyboard.press('Escape');
+  await chooseMenu(page, '(ファイル)', '色のせってい');
+  await openBox(page);
+  const swatches = await page.$$eval('dialog[open] .swatch', (all) => all.map((e) => [e.getAttribute('aria-label'), getComputedStyle(e).backgroundColor]));
+  assert.equal(swatches.length, 48);
+  const rgb = (hex) => `rgb(${hex.slice(1).match(/../g).map((h) => parseInt(h, 16)).join(', ')})`;
+  for (const [label, shown] of swatches) assert.equal(shown, rgb(label), `swatch ${label}`);
+  assert.equal(new Set(swatches.map(([, shown]) => shown)).size, 48);
+  assert.equal(await page.$eval('dialog[open] .preview', (e) => getComputedStyle(e).backgroundColor), Grey);
+  await page.click('dialog[open] .swatch[aria-label="#0000FF"]');
+  assert.equal(await page.$eval('dialog[open] .preview', (e) => getComputedStyle(e).backgroundColor), 'rgb(0, 0, 255)');
+  assert.ok(await outline('dialog[open] .swatch'), 'swatch');
+  if (process.env.ROTAMO_FORCED_SHOT) await page.screenshot({ path: process.env.ROTAMO_FORCED_SHOT });
+  await pressBoxButton(page, 'OK');
+});

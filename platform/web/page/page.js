@@ -444,10 +444,15 @@ var RotamoPage = (function () {
     style.fontStyle = italic ? 'italic' : 'normal';
   }
 
-  function setColours(id, fore, back) {
-    const style = elements.get(id).style;
-    if (fore >= 0) style.color = hex(fore);
-    if (back >= 0) style.backgroundColor = hex(back);
+  // Under forced colours a label over a colour of the program's own keeps its colours; over a
+  // system colour it takes the user's colours for it, text and all (page.css), as on the desktop.
+  function setColours(id, fore, back, backIsSystem) {
+    const element = elements.get(id);
+    if (fore >= 0) element.style.color = hex(fore);
+    if (back >= 0) {
+      element.style.backgroundColor = hex(back);
+      element.classList.toggle('ownback', !backIsSystem);
+    }
   }
 
   function setAutoSize(id, on) {
