@@ -139,23 +139,49 @@ var RotamoPage = (function () {
     return id;
   }
 
+  // Dragged by its title bar with a mouse, a pen or a finger (page.css keeps a touch on the title
+  // bar from panning the page). However the drag ends, its listeners go with it.
   function makeMovable(form, titlebar) {
     titlebar.addEventListener('pointerdown', function (event) {
-      if (event.target.closest('button')) return;
+      if (event.target.closest('button') || form.dragging) return;
+      if (event.pointerType === 'mouse' && event.button !== 0) return;
       const startX = event.clientX - form.holder.offsetLeft;
       const startY = event.clientY - form.holder.offsetTop;
-      titlebar.setPointerCapture(event.pointerId);
+      const pointer = event.pointerId;
+      titlebar.setPointerCapture(pointer);
       const move = function (moved) {
-        form.holder.style.left = Math.max(0, moved.clientX - startX) + 'px';
-        form.holder.style.top = Math.max(0, moved.clientY - startY) + 'px';
+        if (moved.pointerId !== pointer) return;
+        moveWindowTo(form, moved.clientX - startX, moved.clientY - startY);
       };
-      const stop = function () {
-        snapToDevicePixels(form);
+      const stop = function (ended) {
+        if (ended.pointerId !== pointer) return;
+        form.dragging = null;
         titlebar.removeEventListener('pointermove', move);
-        titlebar.removeEventListener('pointerup', stop);
+        for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) titlebar.removeEventListener(type, stop);
+        if (titlebar.hasPointerCapture(pointer)) titlebar.releasePointerCapture(pointer);
+        snapToDevicePixels(form);
       };
+      form.dragging = { pointer: pointer };
       titlebar.addEventListener('pointermove', move);
-      titlebar.addEventListener('pointerup', stop);
+      for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) titlebar.addEventListener(type, stop);
+    });
+  }
+
+  // A window stays inside the page: wholly where it fits, else with its top left corner, title
+  // bar first, in view.
+  function moveWindowTo(form, left, top) {
+    const page = document.documentElement;
+    const box = form.frame.getBoundingClientRect();
+    const right = Math.max(0, page.clientWidth - box.width);
+    const bottom = Math.max(0, page.clientHeight - box.height);
+    form.holder.style.left = Math.round(Math.max(0, Math.min(left, right))) + 'px';
+    form.holder.style.top = Math.round(Math.max(0, Math.min(top, bottom))) + 'px';
+  }
+
+  // After the page is resized or a phone turned, windows left outside come back in.
+  function keepWindowsInside() {
+    forms.forEach(function (form) {
+      if (!form.main && !form.holder.hidden) moveWindowTo(form, form.holder.offsetLeft, form.holder.offsetTop);
     });
   }
 
@@ -241,7 +267,8 @@ var RotamoPage = (function () {
     form.frame.style.top = '';
     const corner = form.client.getBoundingClientRect();
     const shift = function (css) {
-      return Math.ceil(((Math.round(css * ratio) - css * ratio) / ratio) * 64) / 64;
+      // Up and left, never past the page's far edges.
+      return Math.floor(((Math.floor(css * ratio + 1 / 128) - css * ratio) / ratio) * 64) / 64;
     };
     const x = shift(corner.left);
     const y = shift(corner.top);
@@ -253,6 +280,7 @@ var RotamoPage = (function () {
     forms.forEach(function (form) {
       if (!form.holder.hidden) fit(form);
     });
+    keepWindowsInside();
   }
   window.addEventListener('resize', fitAll);
 
@@ -260,21 +288,53 @@ var RotamoPage = (function () {
     const form = forms.get(id);
     if (!form || ended) return;
     form.holder.hidden = false;
-    if (!form.main && !form.placed) placeNewWindow(form);
     fit(form);
+    if (!form.main && !form.placed) placeNewWindow(form);
     bringToFront(form);
     if (form.main) document.title = form.caption;
     // Shown, a window is the active one, as on the desktop.
     if (!document.querySelector('dialog[open]')) focusWindow(form);
   }
 
-  // A new window goes over the game's, a little down and right, leaving its menu bar free.
+  // A new window opens beside the game's controls, covering none of them, where the page has room:
+  // to their right, their left or below them. Where it has not (a phone), it opens over the game's
+  // window, a little down and right, leaving its menu bar free.
   function placeNewWindow(form) {
     const main = forms.get(mainForm);
-    const under = main && !main.holder.hidden ? main.frame.getBoundingClientRect() : { left: 0, top: 0 };
-    form.holder.style.left = Math.max(0, Math.round(under.left) + 40) + 'px';
-    form.holder.style.top = Math.max(0, Math.round(under.top) + 56) + 'px';
+    const Gap = 8;
     form.placed = true;
+    if (!main || main.holder.hidden) {
+      moveWindowTo(form, 0, 0);
+      return;
+    }
+    const under = main.frame.getBoundingClientRect();
+    const controls = controlsBox(main) || under;
+    const box = form.frame.getBoundingClientRect();
+    const page = document.documentElement;
+    const top = Math.max(0, Math.round(under.top));
+    if (controls.right + Gap + box.width <= page.clientWidth) {
+      moveWindowTo(form, Math.ceil(controls.right) + Gap, top);
+    } else if (controls.left - Gap - box.width >= 0) {
+      moveWindowTo(form, Math.floor(controls.left - Gap - box.width), top);
+    } else if (controls.bottom + Gap + box.height <= page.clientHeight) {
+      moveWindowTo(form, Math.round(under.left), Math.ceil(controls.bottom) + Gap);
+    } else {
+      moveWindowTo(form, Math.round(under.left) + 40, Math.round(under.top) + 56);
+    }
+  }
+
+  // Where a window's shown controls and its menu bar lie on the page, all together.
+  function controlsBox(form) {
+    let box = null;
+    for (const element of [form.menubar, ...form.client.children]) {
+      if (element.hidden) continue;
+      const r = element.getBoundingClientRect();
+      if (!r.width || !r.height) continue;
+      box = box ? { left: Math.min(box.left, r.left), top: Math.min(box.top, r.top), right: Math.max(box.right, r.right),
+                    bottom: Math.max(box.bottom, r.bottom) }
+                : { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    }
+    return box;
   }
 
   function hideForm(id) {
