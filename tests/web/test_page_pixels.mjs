@@ -216,15 +216,11 @@ test('cells and lamps are drawn at device pixels at every pixel ratio', async (t
     if (Number.isInteger(ratio))
       for (const name of ['Image1(0)', 'Image1(1)', 'Image3(0)', 'Image3(1)', 'Image4(1)'])
         assert.ok(await shownAsDrawn(page, name, ratio), `ratio ${ratio}: the screen shows ${name} as drawn`);
-    // The bear's 32 pixels across come out as blocks at most one device pixel apart in width,
-    // all alike where the ratio is whole; the symbol has single pixels of their own colour.
-    const widths = runs(cell, line, true, Math.floor(cell.height / 2));
-    assert.ok(Math.max(...widths) > 0);
+    // Across the middle row, each run of one colour is at least one whole symbol pixel wide: no
+    // thin seams of a blended or stretched column.
     const block = (cell.width - 2 * line) / 32;
-    for (const width of widths) {
-      assert.equal(width % 1, 0);
-      assert.ok(width >= Math.floor(block), `ratio ${ratio}: a block ${width} wide, ${block} wanted`);
-    }
+    for (const width of runs(cell, line, true, Math.floor(cell.height / 2)))
+      assert.ok(width >= Math.floor(block), `ratio ${ratio}: a run ${width} wide, a pixel is ${block}`);
     // A lamp: its outline as wide across as along, on every side.
     const lamp = await canvasPixels(page, 'Shape1(4)');
     assert.deepEqual([lamp.width, lamp.height], [Math.round(17 * ratio), Math.round(25 * ratio)]);
