@@ -32,12 +32,12 @@ void Label::setFont(const FontSpec& font)
 
 void Label::setForeColor(Colour colour)
 {
-    page::setColours(native().id, int(rgbOf(colour)), -1);
+    page::setColours(native().id, int(rgbOf(colour)), -1, false);
 }
 
 void Label::setBackColor(Colour colour)
 {
-    page::setColours(native().id, -1, int(rgbOf(colour)));
+    page::setColours(native().id, -1, int(rgbOf(colour)), isSystemColour(colour));
 }
 
 void Label::setAutoSize(bool autoSize)

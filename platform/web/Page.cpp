@@ -27,7 +27,8 @@ EM_JS(int, js_textLength, (int id), { return lengthBytesUTF8(RotamoPage.text(id)
 EM_JS(void, js_copyText, (int id, char* out, int size), { stringToUTF8(RotamoPage.text(id), out, size); });
 EM_JS(void, js_setFont, (int id, const char* families, double points, int bold, int italic),
       { RotamoPage.setFont(id, UTF8ToString(families), points, bold != 0, italic != 0); });
-EM_JS(void, js_setColours, (int id, int fore, int back), { RotamoPage.setColours(id, fore, back); });
+EM_JS(void, js_setColours, (int id, int fore, int back, int backIsSystem),
+      { RotamoPage.setColours(id, fore, back, backIsSystem != 0); });
 EM_JS(void, js_setAutoSize, (int id, int on), { RotamoPage.setAutoSize(id, on != 0); });
 EM_JS(void, js_setEnabled, (int id, int on), { RotamoPage.setEnabled(id, on != 0); });
 EM_JS(void, js_setReadOnly, (int id, int on), { RotamoPage.setReadOnly(id, on != 0); });
@@ -45,6 +46,9 @@ EM_JS(void, js_drawPixels, (int id, int key, const unsigned char* rgba, int widt
     RotamoPage.drawPixels(id, key, rgba ? new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4) : null,
                           width, height);
 });
+EM_JS(void, js_forgetPixels, (const int* keys, int count),
+      { RotamoPage.forgetPixels(Array.from(new Int32Array(HEAP32.buffer, keys, count))); });
+EM_JS(double, js_pixelRatio, (), { return RotamoPage.pixelRatio(); });
 EM_JS(int, js_newMenu, (int formId, const char* caption), { return RotamoPage.newMenu(formId, UTF8ToString(caption)); });
 EM_JS(int, js_newMenuItem, (int parentId, const char* caption, int kind),
       { return RotamoPage.newMenuItem(parentId, UTF8ToString(caption), kind); });
@@ -88,7 +92,10 @@ void setFont(int id, const std::string& families, double points, bool bold, bool
 {
     js_setFont(id, families.c_str(), points, bold, italic);
 }
-void setColours(int id, int foreRgb, int backRgb) { js_setColours(id, foreRgb, backRgb); }
+void setColours(int id, int foreRgb, int backRgb, bool backIsSystem)
+{
+    js_setColours(id, foreRgb, backRgb, backIsSystem);
+}
 void setAutoSize(int id, bool autoSize) { js_setAutoSize(id, autoSize); }
 void setEnabled(int id, bool enabled) { js_setEnabled(id, enabled); }
 void setReadOnly(int id, bool readOnly) { js_setReadOnly(id, readOnly); }
@@ -108,6 +115,9 @@ void drawPixels(int id, int key, const std::uint8_t* rgba, int width, int height
 {
     js_drawPixels(id, key, rgba, width, height);
 }
+
+void forgetPixels(const std::vector<int>& keys) { js_forgetPixels(keys.data(), int(keys.size())); }
+double pixelRatio() { return js_pixelRatio(); }
 
 int newMenu(int formId, const std::string& caption) { return js_newMenu(formId, caption.c_str()); }
 int newMenuItem(int parentId, const std::string& caption, MenuKind kind)

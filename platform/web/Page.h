@@ -28,8 +28,9 @@ void setStacking(int id, int order);
 void setText(int id, const std::string& text);
 std::string text(int id);
 void setFont(int id, const std::string& families, double points, bool bold, bool italic);
-// Colours as 0xRRGGBB; -1 keeps the page's own.
-void setColours(int id, int foreRgb, int backRgb);
+// Colours as 0xRRGGBB; -1 keeps the page's own. Forced colours replace a background that is a
+// system colour, and the text over it, by the user's own.
+void setColours(int id, int foreRgb, int backRgb, bool backIsSystem);
 void setAutoSize(int id, bool autoSize);
 void setEnabled(int id, bool enabled);
 void setReadOnly(int id, bool readOnly);
@@ -41,7 +42,12 @@ void setAccessibleDescription(int id, const std::string& description);
 // The label's changes are told through the page's one status region, after the word.
 void announceChanges(int id, const std::string& word);
 // Puts RGBA pixels on a canvas and keeps them under the key; null pixels draw what the key holds.
+// Canvases are sized in device pixels: CSS pixels times the pixel ratio.
 void drawPixels(int id, int key, const std::uint8_t* rgba, int width, int height);
+void forgetPixels(const std::vector<int>& keys);
+// Device pixels to a CSS pixel; when it changes, the page queues an event under this element.
+double pixelRatio();
+constexpr int PixelRatioChanged = 0;
 
 int newMenu(int formId, const std::string& caption);
 int newMenuItem(int parentId, const std::string& caption, MenuKind kind);

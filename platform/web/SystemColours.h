@@ -22,4 +22,9 @@ constexpr std::uint32_t rgbOf(Colour colour)
     }
 }
 
+constexpr bool isSystemColour(Colour colour)
+{
+    return (colour & 0x80000000u) != 0;
+}
+
 } // namespace platform

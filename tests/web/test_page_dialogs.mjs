@@ -293,3 +293,158 @@ test('the page\'s own English words are marked as English on the Japanese page, 
     });
   }
 });
+
+// Under forced colours (Windows high contrast), as Chromium emulates them: the chooser still shows
+// its colours, labels over system colours take the user's, and focus shows as an outline.
+test('under forced colours the chooser keeps its colours, labels take the system\'s, focus is outlined', async (t) => {
+  const { page } = await openGame(t);
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+  assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches));
+  const system = await page.evaluate(() => {
+    const probe = document.createElement('div');
+    probe.style.cssText = 'forced-color-adjust: none; background-color: ButtonFace; color: ButtonText';
+    document.body.appendChild(probe);
+    const style = getComputedStyle(probe);
+    const found = { face: style.backgroundColor, text: style.color };
+    probe.remove();
+    return found;
+  });
+  await mark(page);
+  // Label4 is over the page's own system colours; Label2's text is set black, but over a system
+  // colour it takes that colour's text too, so that a dark theme never hides it.
+  for (const name of ['Label4', 'Label2']) {
+    const colours = await page.$eval(control(name), (e) => [getComputedStyle(e).backgroundColor, getComputedStyle(e).color]);
+    assert.deepEqual(colours, [system.face, system.text], name);
+  }
+  // Focus on the menu bar, in a menu and on a button is an outline, which forced colours keep.
+  const outline = (selector) => page.$eval(selector, (e) => {
+    e.focus();
+    const style = getComputedStyle(e);
+    return document.activeElement === e && style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 1;
+  });
+  assert.ok(await outline('.holder.main .menutitle'), 'menu title');
+  assert.ok(await outline(control('Command5')), 'button');
+  await chooseMenu(page, '(ファイル)');
+  assert.ok(await outline('.menu:not([hidden]) > .item'), 'menu item');
+  await page.keyboard.press('Escape');
+  await chooseMenu(page, '(ファイル)', '色のせってい');
+  await openBox(page);
+  const swatches = await page.$$eval('dialog[open] .swatch', (all) => all.map((e) => [e.getAttribute('aria-label'), getComputedStyle(e).backgroundColor]));
+  assert.equal(swatches.length, 48);
+  const rgb = (hex) => `rgb(${hex.slice(1).match(/../g).map((h) => parseInt(h, 16)).join(', ')})`;
+  for (const [label, shown] of swatches) assert.equal(shown, rgb(label), `swatch ${label}`);
+  assert.equal(new Set(swatches.map(([, shown]) => shown)).size, 48);
+  assert.equal(await page.$eval('dialog[open] .preview', (e) => getComputedStyle(e).backgroundColor), Grey);
+  await page.click('dialog[open] .swatch[aria-label="#0000FF"]');
+  assert.equal(await page.$eval('dialog[open] .preview', (e) => getComputedStyle(e).backgroundColor), 'rgb(0, 0, 255)');
+  assert.ok(await outline('dialog[open] .swatch'), 'swatch');
+  if (process.env.ROTAMO_FORCED_SHOT) await page.screenshot({ path: process.env.ROTAMO_FORCED_SHOT });
+  await pressBoxButton(page, 'OK');
+});
+
+const helpHolder = '.holder.floating:not([hidden])';
+const helpBox = (page) => rectOf(page, `${helpHolder} .window`);
+const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+async function openHelp(page) {
+  await chooseMenu(page, '(ヘルプ)', 'あそびかた');
+  await page.waitForSelector(helpHolder);
+}
+
+// Where the help window first opens: beside the game where the page has room for it, covering
+// none of the game's controls; on a smaller page over the game, but always wholly inside the page.
+test('the help window opens beside the game where there is room, else over it, inside the page', async (t) => {
+  for (const { width, height, touch, beside } of [
+    { width: 1400, height: 900, touch: false, beside: true },
+    { width: 1024, height: 768, touch: false, beside: false },
+    { width: 390, height: 844, touch: true, beside: false },
+  ]) {
+    const { page } = await openGame(t, { width, height, touch });
+    await openHelp(page);
+    const help = await helpBox(page);
+    assert.ok(help.left >= 0 && help.top >= 0 && help.right <= width && help.bottom <= height, `${width}: inside the page: ${JSON.stringify(help)}`);
+    await mark(page);
+    const covered = await page.$$eval('.holder.main .menubar, .holder.main .client > :not([hidden])', (all) =>
+      all.map((e) => e.getBoundingClientRect().toJSON()));
+    assert.equal(covered.some((box) => overlaps(box, help)), !beside, `${width}: beside the game's controls`);
+    // Over the game or not, it closes.
+    if (touch) {
+      const close = await (await page.$(`${helpHolder} .close`)).boundingBox();
+      await page.touchscreen.tap(close.x + close.width / 2, close.y + close.height / 2);
+    } else {
+      await page.click(`${helpHolder} .close`);
+    }
+    await page.waitForFunction((selector) => !document.querySelector(selector), {}, helpHolder);
+  }
+});
+
+// A drag by the title bar: by touch the window follows the finger and the page does not pan.
+// Ended by a cancelled touch or a lost capture, the drag lets go of the window: moving on moves
+// it no further.
+test('the help window is dragged by touch; a cancelled or lost drag leaves nothing behind', async (t) => {
+  const { page } = await openGame(t, { width: 390, height: 844, touch: true });
+  await openHelp(page);
+  const session = await page.createCDPSession();
+  const touch = (type, points) => session.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y]) => ({ x, y })) });
+  const caption = await (await page.$(`${helpHolder} .titlebar .caption`)).boundingBox();
+  const start = await helpBox(page);
+  const [x, y] = [caption.x + 10, caption.y + caption.height / 2];
+  await touch('touchStart', [[x, y]]);
+  for (let step = 1; step <= 5; ++step) await touch('touchMove', [[x - 2 * step, y + 20 * step]]);
+  await touch('touchEnd', []);
+  await page.waitForFunction((selector, top) => document.querySelector(selector).getBoundingClientRect().top >= top + 100,
+                             {}, `${helpHolder} .window`, start.top);
+  let now = await helpBox(page);
+  assert.deepEqual([Math.round(now.left - start.left), Math.round(now.top - start.top)], [-Math.min(10, Math.round(start.left)), 100]);
+  assert.equal(await page.evaluate(() => [scrollX, scrollY].join()), '0,0');
+  // A touch drag the browser cancels.
+  const moved = await helpBox(page);
+  const bar = await (await page.$(`${helpHolder} .titlebar .caption`)).boundingBox();
+  await touch('touchStart', [[bar.x + 10, bar.y + 5]]);
+  await touch('touchMove', [[bar.x + 10, bar.y + 25]]);
+  await touch('touchCancel', []);
+  const cancelled = await helpBox(page);
+  assert.ok(cancelled.top > moved.top, 'the drag began');
+  await page.mouse.move(bar.x + 10, bar.y + 200);
+  await page.mouse.move(bar.x + 10, bar.y + 250, { steps: 3 });
+  assert.deepEqual(await helpBox(page), cancelled, 'a cancelled drag still moves the window');
+  // A mouse drag whose capture is taken away.
+  const title = await (await page.$(`${helpHolder} .titlebar .caption`)).boundingBox();
+  await page.mouse.move(title.x + 10, title.y + 5);
+  await page.mouse.down();
+  await page.mouse.move(title.x + 10, title.y + 25, { steps: 2 });
+  const held = await helpBox(page);
+  assert.ok(held.top > cancelled.top, 'the mouse drag began');
+  await page.$eval(`${helpHolder} .titlebar`, (bar) => {
+    bar.releasePointerCapture(1);
+    for (let id = 0; id < 4; ++id) if (bar.hasPointerCapture(id)) bar.releasePointerCapture(id);
+  });
+  await page.waitForFunction((selector) => !document.querySelector(selector).hasPointerCapture(1), {}, `${helpHolder} .titlebar`);
+  await page.mouse.move(title.x + 10, title.y + 45, { steps: 3 });
+  await page.mouse.up();
+  now = await helpBox(page);
+  assert.deepEqual(now, held, 'a drag that lost its capture still moves the window');
+});
+
+// Dragged off the page's edge, or left outside it by a resize or a turn of the phone, a window
+// comes back inside.
+test('a window dragged or left off the page comes back inside it', async (t) => {
+  const { page } = await openGame(t, { width: 1400, height: 900 });
+  await openHelp(page);
+  const bar = await (await page.$(`${helpHolder} .titlebar .caption`)).boundingBox();
+  await page.mouse.move(bar.x + 10, bar.y + 5);
+  await page.mouse.down();
+  await page.mouse.move(bar.x + 900, bar.y + 900, { steps: 4 });
+  await page.mouse.up();
+  let help = await helpBox(page);
+  assert.ok(help.right <= 1400 && help.bottom <= 900 && help.left >= 0 && help.top >= 0, 'dragged out');
+  assert.ok(help.right >= 1399 && help.bottom >= 899, 'dragged to the corner');
+  await page.setViewport({ width: 800, height: 700 });
+  await page.waitForFunction((selector) => {
+    const box = document.querySelector(selector).getBoundingClientRect();
+    return box.right <= innerWidth && box.bottom <= innerHeight;
+  }, {}, `${helpHolder} .window`);
+  help = await helpBox(page);
+  assert.ok(help.left >= 0 && help.top >= 0);
+});

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { canvasPixels, chooseMenu, click, openGame, pixelAt, pressBoxButton } from './lib/game-page.mjs';
+import { canvasPixels, chooseMenu, click, control, mark, openGame, pixelAt, pressBoxButton } from './lib/game-page.mjs';
 
 const resources = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../resources');
 const Grey = [0xc0, 0xc0, 0xc0];
@@ -25,20 +25,21 @@ async function symbol(page, file) {
   }, data);
 }
 
-// Every pixel of the cell against the picture: the frame black, inside each pixel the picture's
-// pixel it stretches from, or the background where that one is transparent.
-function checkCell(cell, picture, background) {
-  const inside = { width: cell.width - 2, height: cell.height - 2 };
+// Every pixel of the cell against the picture: the frame black and `line` pixels wide all round,
+// inside each pixel the picture's pixel it stretches from, or the background where that one is
+// transparent. Each pixel of the picture thus covers a block of whole pixels of one colour.
+function checkCell(cell, picture, background, line = 1) {
+  const inside = { width: cell.width - 2 * line, height: cell.height - 2 * line };
   let transparent = 0;
   for (let y = 0; y < cell.height; ++y) {
     for (let x = 0; x < cell.width; ++x) {
       const got = pixelAt(cell, x, y);
       let wanted;
-      if (x === 0 || y === 0 || x === cell.width - 1 || y === cell.height - 1) {
+      if (x < line || y < line || x >= cell.width - line || y >= cell.height - line) {
         wanted = [0, 0, 0, 255];
       } else {
-        const source = pixelAt(picture, Math.floor(((x - 1) * picture.width) / inside.width),
-                               Math.floor(((y - 1) * picture.height) / inside.height));
+        const source = pixelAt(picture, Math.floor(((x - line) * picture.width) / inside.width),
+                               Math.floor(((y - line) * picture.height) / inside.height));
         const see = source[3] >= 128 ? source.slice(0, 3) : background;
         if (source[3] < 128) transparent++;
         wanted = [...see, 255];
@@ -63,9 +64,8 @@ test('cells show their symbol stretched pixel for pixel, around it the window\'s
   checkCell(await canvasPixels(page, 'Image1(0)'), await symbol(page, 'bear.gif'), [0, 0, 255]);
 });
 
-test('a lamp is a closed circle, outlined in black, filled cyan, transparent outside', async (t) => {
-  const { page } = await openGame(t);
-  // A spin stopped before its first tick lights the left diagonal.
+// A spin stopped before its first tick lights the left diagonal, Shape1(4) among its lamps.
+async function lightLeftDiagonal(page) {
   await chooseMenu(page, '(ファイル)', 'はやさ', 'おそい');
   for (let i = 0; i < 3; ++i) await click(page, 'Command5');
   await click(page, 'Command1');
@@ -74,6 +74,48 @@ test('a lamp is a closed circle, outlined in black, filled cyan, transparent out
     for (const name of ['Command2', 'Command3', 'Command4']) document.querySelector(`.holder.main [data-name="${name}"]`).click();
   });
   await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Shape1(4)"]').hidden);
+}
+
+// The page keeps each image the program hands it under a key; a reel comes back to its four
+// pictures, but never to a window colour no longer chosen, whose images must go.
+test('after several window colours the page keeps only the images of the present one', async (t) => {
+  const { page } = await openGame(t);
+  const held = () => page.evaluate(() => {
+    let bytes = 0;
+    RotamoPage.images.forEach((image) => { bytes += image.data.length; });
+    return { count: RotamoPage.images.size, bytes };
+  });
+  const choose = async (colour) => {
+    await chooseMenu(page, '(ファイル)', '色のせってい');
+    await page.click(`dialog[open] .swatch[aria-label="${colour}"]`);
+    await pressBoxButton(page, 'OK');
+    await page.waitForFunction((rgb) => {
+      const cell = document.querySelector('.holder.main .cell');
+      return Array.from(cell.getContext('2d').getImageData(0, 0, cell.width, cell.height).data.slice(0, 4 * cell.width * 4))
+        .join().includes(rgb);
+    }, {}, colour.slice(1).match(/../g).map((h) => parseInt(h, 16)).join());
+  };
+  await choose('#0000FF');
+  const one = await held();
+  assert.ok(one.count >= 3, `${one.count} images for the three animals shown`);
+  for (const colour of ['#FF0000', '#00FF00', '#FFFF00', '#0000FF']) await choose(colour);
+  assert.deepEqual(await held(), one);
+  // And each cell's image held is of the present colour: none of the others is anywhere in them.
+  const others = await page.evaluate(() => {
+    let found = 0;
+    RotamoPage.images.forEach((image) => {
+      const d = image.data;
+      for (let i = 0; i < d.length; i += 4)
+        if ((d[i] === 255 && d[i + 1] === 255 && d[i + 2] === 0) || (d[i] === 0 && d[i + 1] === 255 && d[i + 2] === 0)) found++;
+    });
+    return found;
+  });
+  assert.equal(others, 0);
+});
+
+test('a lamp is a closed circle, outlined in black, filled cyan, transparent outside', async (t) => {
+  const { page } = await openGame(t);
+  await lightLeftDiagonal(page);
   const lamp = await canvasPixels(page, 'Shape1(4)');
   assert.deepEqual([lamp.width, lamp.height], [17, 25]);
   const kind = (x, y) => {
@@ -106,4 +148,97 @@ test('a lamp is a closed circle, outlined in black, filled cyan, transparent out
   assert.deepEqual([top, bottom], [4, 20]);
   assert.equal(kind(8, 12), 'fill');
   assert.equal(kind(0, 12), 'outline');
+});
+
+// The widths of the blocks of one colour along a row or a column of the symbol, inside the frame.
+function runs(cell, line, across, at) {
+  const length = across ? cell.width : cell.height;
+  const found = [];
+  let start = line;
+  for (let i = line + 1; i <= length - line; ++i) {
+    const here = i < length - line && (across ? pixelAt(cell, i, at) : pixelAt(cell, at, i));
+    const before = across ? pixelAt(cell, i - 1, at) : pixelAt(cell, at, i - 1);
+    if (!here || here.join() !== before.join()) {
+      found.push(i - start);
+      start = i;
+    }
+  }
+  return found;
+}
+
+// Whether the screen shows the canvas exactly as its backing store, device pixel for device pixel,
+// at some place within two device pixels of where its box says: the browser snaps the box to the
+// device's grid, but must never stretch or blend what is drawn.
+async function shownAsDrawn(page, name, ratio) {
+  const shot = await page.screenshot({ encoding: 'base64' });
+  return page.$eval(control(name), async (canvas, base64, ratio) => {
+    const drawn = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const box = canvas.getBoundingClientRect();
+    const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))]));
+    const screen = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+    screen.drawImage(bitmap, 0, 0);
+    for (let dy = -2; dy <= 2; ++dy) {
+      for (let dx = -2; dx <= 2; ++dx) {
+        const shown = screen.getImageData(Math.round(box.left * ratio) + dx, Math.round(box.top * ratio) + dy,
+                                          canvas.width, canvas.height).data;
+        let same = true;
+        for (let i = 0; same && i < drawn.length; i += 4)
+          same = shown[i] === drawn[i] && shown[i + 1] === drawn[i + 1] && shown[i + 2] === drawn[i + 2];
+        if (same) return true;
+      }
+    }
+    return false;
+  }, shot, ratio);
+}
+
+// Zoom and screens of every common density: the canvases are painted again at device pixels, so
+// that the browser shows them as they are, never stretched, and the frame and the lamps' outline
+// keep one width all round.
+test('cells and lamps are drawn at device pixels at every pixel ratio', async (t) => {
+  const { page } = await openGame(t);
+  const bear = await symbol(page, 'bear.gif');
+  await lightLeftDiagonal(page);
+  for (const [i, ratio] of [1, 1.25, 1.5, 2, 3].entries()) {
+    // Zoom changes the page's width in CSS pixels as well.
+    await page.setViewport({ width: 1024 - i, height: 768, deviceScaleFactor: ratio });
+    const size = [Math.round(129 * ratio), Math.round(65 * ratio)];
+    await mark(page);
+    await page.waitForFunction((selector, [width, height]) => {
+      const canvas = document.querySelector(selector);
+      return canvas.width === width && canvas.height === height;
+    }, {}, control('Image1(0)'), size);
+    const line = Math.max(1, Math.round(ratio));
+    const cell = await canvasPixels(page, 'Image1(0)');
+    assert.ok(checkCell(cell, bear, Grey, line) > 100, `ratio ${ratio}`);
+    // Where the ratio is whole, every cell's box lies on the device's grid, and the screen shows each
+    // cell no lamp covers exactly as drawn. (At 1.25 and 1.5 Chromium still blends one row or column where two
+    // cells overlap: not asserted.)
+    if (Number.isInteger(ratio))
+      for (const name of ['Image1(0)', 'Image1(1)', 'Image3(0)', 'Image3(1)', 'Image4(1)'])
+        assert.ok(await shownAsDrawn(page, name, ratio), `ratio ${ratio}: the screen shows ${name} as drawn`);
+    // Across the middle row, each run of one colour is at least one whole symbol pixel wide: no
+    // thin seams of a blended or stretched column.
+    const block = (cell.width - 2 * line) / 32;
+    for (const width of runs(cell, line, true, Math.floor(cell.height / 2)))
+      assert.ok(width >= Math.floor(block), `ratio ${ratio}: a run ${width} wide, a pixel is ${block}`);
+    // A lamp: its outline as wide across as along, on every side.
+    const lamp = await canvasPixels(page, 'Shape1(4)');
+    assert.deepEqual([lamp.width, lamp.height], [Math.round(17 * ratio), Math.round(25 * ratio)]);
+    const middle = { x: Math.floor(lamp.width / 2), y: Math.floor(lamp.height / 2) };
+    const outline = (across, at, from, step) => {
+      let i = from;
+      const pixel = (k) => (across ? pixelAt(lamp, k, at) : pixelAt(lamp, at, k));
+      while (pixel(i)[3] === 0) i += step;
+      let width = 0;
+      while (pixel(i)[3] === 255 && pixel(i).slice(0, 3).join() === '0,0,0') {
+        ++width;
+        i += step;
+      }
+      return width;
+    };
+    const top = Math.floor((lamp.height - lamp.width) / 2);
+    assert.deepEqual([outline(true, middle.y, 0, 1), outline(true, middle.y, lamp.width - 1, -1),
+                      outline(false, middle.x, top, 1), outline(false, middle.x, lamp.height - 1 - top, -1)],
+                     [line, line, line, line], `lamp outline at ratio ${ratio}`);
+  }
 });

@@ -163,22 +163,49 @@ var RotamoPage = (function () {
     return id;
   }
 
+  // Dragged by its title bar with a mouse, a pen or a finger (page.css keeps a touch on the title
+  // bar from panning the page). However the drag ends, its listeners go with it.
   function makeMovable(form, titlebar) {
     titlebar.addEventListener('pointerdown', function (event) {
-      if (event.target.closest('button')) return;
+      if (event.target.closest('button') || form.dragging) return;
+      if (event.pointerType === 'mouse' && event.button !== 0) return;
       const startX = event.clientX - form.holder.offsetLeft;
       const startY = event.clientY - form.holder.offsetTop;
-      titlebar.setPointerCapture(event.pointerId);
+      const pointer = event.pointerId;
+      titlebar.setPointerCapture(pointer);
       const move = function (moved) {
-        form.holder.style.left = Math.max(0, moved.clientX - startX) + 'px';
-        form.holder.style.top = Math.max(0, moved.clientY - startY) + 'px';
+        if (moved.pointerId !== pointer) return;
+        moveWindowTo(form, moved.clientX - startX, moved.clientY - startY);
       };
-      const stop = function () {
+      const stop = function (ended) {
+        if (ended.pointerId !== pointer) return;
+        form.dragging = null;
         titlebar.removeEventListener('pointermove', move);
-        titlebar.removeEventListener('pointerup', stop);
+        for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) titlebar.removeEventListener(type, stop);
+        if (titlebar.hasPointerCapture(pointer)) titlebar.releasePointerCapture(pointer);
+        snapToDevicePixels(form);
       };
+      form.dragging = { pointer: pointer };
       titlebar.addEventListener('pointermove', move);
-      titlebar.addEventListener('pointerup', stop);
+      for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) titlebar.addEventListener(type, stop);
+    });
+  }
+
+  // A window stays inside the page: wholly where it fits, else with its top left corner, title
+  // bar first, in view.
+  function moveWindowTo(form, left, top) {
+    const page = document.documentElement;
+    const box = form.frame.getBoundingClientRect();
+    const right = Math.max(0, page.clientWidth - box.width);
+    const bottom = Math.max(0, page.clientHeight - box.height);
+    form.holder.style.left = Math.round(Math.max(0, Math.min(left, right))) + 'px';
+    form.holder.style.top = Math.round(Math.max(0, Math.min(top, bottom))) + 'px';
+  }
+
+  // After the page is resized or a phone turned, windows left outside come back in.
+  function keepWindowsInside() {
+    forms.forEach(function (form) {
+      if (!form.main && !form.holder.hidden) moveWindowTo(form, form.holder.offsetLeft, form.holder.offsetTop);
     });
   }
 
@@ -253,12 +280,31 @@ var RotamoPage = (function () {
       form.holder.style.width = width * scale + 'px';
       form.holder.style.height = form.frame.offsetHeight * scale + 'px';
     }
+    snapToDevicePixels(form);
+  }
+
+  // A centred or dragged window may start between two device pixels; moved by the fraction,
+  // its client area starts on one. Moved in layout, not by a transform, which would blend.
+  function snapToDevicePixels(form) {
+    const ratio = pixelRatio();
+    form.frame.style.left = '';
+    form.frame.style.top = '';
+    const corner = form.client.getBoundingClientRect();
+    const shift = function (css) {
+      // Up and left, never past the page's far edges.
+      return Math.floor(((Math.floor(css * ratio + 1 / 128) - css * ratio) / ratio) * 64) / 64;
+    };
+    const x = shift(corner.left);
+    const y = shift(corner.top);
+    if (x) form.frame.style.left = x + 'px';
+    if (y) form.frame.style.top = y + 'px';
   }
 
   function fitAll() {
     forms.forEach(function (form) {
       if (!form.holder.hidden) fit(form);
     });
+    keepWindowsInside();
   }
   window.addEventListener('resize', fitAll);
 
@@ -266,21 +312,53 @@ var RotamoPage = (function () {
     const form = forms.get(id);
     if (!form || ended) return;
     form.holder.hidden = false;
-    if (!form.main && !form.placed) placeNewWindow(form);
     fit(form);
+    if (!form.main && !form.placed) placeNewWindow(form);
     bringToFront(form);
     if (form.main) document.title = form.caption;
     // Shown, a window is the active one, as on the desktop.
     if (!document.querySelector('dialog[open]')) focusWindow(form);
   }
 
-  // A new window goes over the game's, a little down and right, leaving its menu bar free.
+  // A new window opens beside the game's controls, covering none of them, where the page has room:
+  // to their right, their left or below them. Where it has not (a phone), it opens over the game's
+  // window, a little down and right, leaving its menu bar free.
   function placeNewWindow(form) {
     const main = forms.get(mainForm);
-    const under = main && !main.holder.hidden ? main.frame.getBoundingClientRect() : { left: 0, top: 0 };
-    form.holder.style.left = Math.max(0, Math.round(under.left) + 40) + 'px';
-    form.holder.style.top = Math.max(0, Math.round(under.top) + 56) + 'px';
+    const Gap = 8;
     form.placed = true;
+    if (!main || main.holder.hidden) {
+      moveWindowTo(form, 0, 0);
+      return;
+    }
+    const under = main.frame.getBoundingClientRect();
+    const controls = controlsBox(main) || under;
+    const box = form.frame.getBoundingClientRect();
+    const page = document.documentElement;
+    const top = Math.max(0, Math.round(under.top));
+    if (controls.right + Gap + box.width <= page.clientWidth) {
+      moveWindowTo(form, Math.ceil(controls.right) + Gap, top);
+    } else if (controls.left - Gap - box.width >= 0) {
+      moveWindowTo(form, Math.floor(controls.left - Gap - box.width), top);
+    } else if (controls.bottom + Gap + box.height <= page.clientHeight) {
+      moveWindowTo(form, Math.round(under.left), Math.ceil(controls.bottom) + Gap);
+    } else {
+      moveWindowTo(form, Math.round(under.left) + 40, Math.round(under.top) + 56);
+    }
+  }
+
+  // Where a window's shown controls and its menu bar lie on the page, all together.
+  function controlsBox(form) {
+    let box = null;
+    for (const element of [form.menubar, ...form.client.children]) {
+      if (element.hidden) continue;
+      const r = element.getBoundingClientRect();
+      if (!r.width || !r.height) continue;
+      box = box ? { left: Math.min(box.left, r.left), top: Math.min(box.top, r.top), right: Math.max(box.right, r.right),
+                    bottom: Math.max(box.bottom, r.bottom) }
+                : { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    }
+    return box;
   }
 
   function hideForm(id) {
@@ -390,14 +468,37 @@ var RotamoPage = (function () {
 
   function placeControl(id, left, top, width, height) {
     const element = elements.get(id);
+    if (element.tagName === 'CANVAS') {
+      element.rotamoPlace = [left, top, width, height];
+      placeCanvas(element);
+      return;
+    }
     element.style.left = left + 'px';
     element.style.top = top + 'px';
     element.style.width = width + 'px';
     element.style.height = height + 'px';
-    if (element.tagName === 'CANVAS') {
-      element.width = width;
-      element.height = height;
-    }
+  }
+
+  // A canvas holds its pixels at device size; its box starts and ends on whole device pixels,
+  // within its window's client area, which starts on one itself (snapToDevicePixels), so that the
+  // browser shows the pixels as they are, never stretched by a fraction.
+  function placeCanvas(canvas) {
+    const ratio = pixelRatio();
+    const [left, top, width, height] = canvas.rotamoPlace;
+    const device = function (css) {
+      return Math.max(0, Math.round(css * ratio));
+    };
+    // Layout keeps 64ths of a CSS pixel. Rounded down, a box ends a hair short of its last device
+    // pixel rather than spilling over the next one.
+    const css = function (devicePixels, round) {
+      return round((devicePixels / ratio) * 64) / 64 + 'px';
+    };
+    canvas.style.left = css(device(left), Math.round);
+    canvas.style.top = css(device(top), Math.round);
+    canvas.style.width = css(device(width), Math.floor);
+    canvas.style.height = css(device(height), Math.floor);
+    canvas.width = Math.max(1, device(width));
+    canvas.height = Math.max(1, device(height));
   }
 
   function setVisible(id, visible) {
@@ -474,10 +575,15 @@ var RotamoPage = (function () {
     style.fontStyle = italic ? 'italic' : 'normal';
   }
 
-  function setColours(id, fore, back) {
-    const style = elements.get(id).style;
-    if (fore >= 0) style.color = hex(fore);
-    if (back >= 0) style.backgroundColor = hex(back);
+  // Under forced colours a label over a colour of the program's own keeps its colours; over a
+  // system colour it takes the user's colours for it, text and all (page.css), as on the desktop.
+  function setColours(id, fore, back, backIsSystem) {
+    const element = elements.get(id);
+    if (fore >= 0) element.style.color = hex(fore);
+    if (back >= 0) {
+      element.style.backgroundColor = hex(back);
+      element.classList.toggle('ownback', !backIsSystem);
+    }
   }
 
   function setAutoSize(id, on) {
@@ -552,6 +658,7 @@ var RotamoPage = (function () {
   }
 
   // A cell's pixels are all opaque, which its canvas is told; a lamp is transparent around it.
+  // The pixels come at device size, so that the browser never stretches them.
   function drawPixels(id, key, rgba, width, height) {
     const canvas = elements.get(id);
     if (rgba) images.set(key, new ImageData(new Uint8ClampedArray(rgba), width, height));
@@ -564,6 +671,37 @@ var RotamoPage = (function () {
     }
     context.putImageData(images.get(key), 0, 0);
   }
+
+  function forgetPixels(keys) {
+    for (const key of keys) images.delete(key);
+  }
+
+  // Zoom or a move to another screen changes the ratio; the program then paints its canvases
+  // again at the new one. A resolution query matches one ratio only, so it is asked anew each
+  // time; zoom also resizes the page, which some browsers tell only that way.
+  const PixelRatioChanged = 0;
+  let paintedRatio = pixelRatio();
+  function pixelRatio() {
+    return window.devicePixelRatio || 1;
+  }
+  function checkPixelRatio() {
+    if (pixelRatio() === paintedRatio) return;
+    paintedRatio = pixelRatio();
+    watchPixelRatio();
+    elements.forEach(function (element) {
+      if (element.rotamoPlace) placeCanvas(element);
+    });
+    fitAll();
+    post(PixelRatioChanged, 0);
+  }
+  let ratioQuery = null;
+  function watchPixelRatio() {
+    if (ratioQuery) ratioQuery.removeEventListener('change', checkPixelRatio);
+    ratioQuery = window.matchMedia('(resolution: ' + paintedRatio + 'dppx)');
+    ratioQuery.addEventListener('change', checkPixelRatio);
+  }
+  watchPixelRatio();
+  window.addEventListener('resize', checkPixelRatio);
 
   // Menus -----------------------------------------------------------------------------------
 
@@ -1143,10 +1281,11 @@ var RotamoPage = (function () {
     setEnabled: setEnabled, setReadOnly: setReadOnly, focus: focus, hasFocus: hasFocus,
     setTabOrder: setTabOrder, setAccessibleName: setAccessibleName,
     setAccessibleDescription: setAccessibleDescription, announceChanges: announceChanges, drawPixels: drawPixels,
+    forgetPixels: forgetPixels, pixelRatio: pixelRatio,
     newMenu: newMenu, newMenuItem: newMenuItem, setMenuChecked: setMenuChecked,
     openMessageBox: openMessageBox, openColourChooser: openColourChooser,
     showEnded: showEnded, showStopped: showStopped, programFinished: programFinished,
-    forms: forms, elements: elements
+    forms: forms, elements: elements, images: images
   };
 })();
 
