@@ -32,7 +32,7 @@ build_suite() {
         web) emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null ;;
         web-debuginfo)
             emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-            cmake --build "$build" --parallel "$jobs" --target rotamo
+            cmake --build "$build" --parallel "$jobs" --target rotamo_page
             return ;;
     esac
     cmake --build "$build" --parallel "$jobs"
