@@ -447,15 +447,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(platform::windowOf(*game.helpWindow())));
         const QPoint newPlace = platform::windowOf(*game.helpWindow())->pos();
         platform::windowOf(*game.helpWindow())->move(newPlace + QPoint(40, 30));
-        QTest::qWait(20);
+        QTRY_COMPARE(platform::windowOf(*game.helpWindow())->pos(), newPlace + QPoint(40, 30));
         game.helpWindow()->closeAsUser();
-        QTest::qWait(20);
+        QTRY_VERIFY(!platform::windowOf(*game.helpWindow())->isVisible());
         game.gamehelp.click();
         QVERIFY(QTest::qWaitForWindowExposed(platform::windowOf(*game.helpWindow())));
         QCOMPARE(platform::windowOf(*game.helpWindow())->pos(), newPlace);
 
         platform::windowOf(*game.helpWindow())->showMinimized();
-        QTest::qWait(20);
+        QTRY_VERIFY(platform::windowOf(*game.helpWindow())->isMinimized());
         game.gamehelp.click();
         QVERIFY(!platform::windowOf(*game.helpWindow())->isMinimized());
         QVERIFY(platform::windowOf(*game.helpWindow())->isVisible());

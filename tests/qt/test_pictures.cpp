@@ -398,15 +398,15 @@ private slots:
         std::vector<std::unique_ptr<PaintCounter>> counters;
         for (platform::Image& cell : game.Image1)
             counters.push_back(std::make_unique<PaintCounter>(platform::widgetOf(cell)));
-        QTest::qWait(50);
+        // Painting now whatever is still due, so that only the tick's paints are counted.
+        platform::windowOf(game)->repaint();
         for (auto& counter : counters)
             counter->paints = 0;
         testing::bet(game, 1);
         game.Command1.click();
         testing::tickReel(game, 1, 1);
-        QTest::qWait(50);
         for (std::size_t k = 0; k < counters.size(); ++k)
-            QVERIFY2(counters[k]->paints > 0, qPrintable(QStringLiteral("Image1(%1)").arg(k)));
+            QTRY_VERIFY2(counters[k]->paints > 0, qPrintable(QStringLiteral("Image1(%1)").arg(k)));
     }
 
     // Grabs of the whole window for a person to look at, beside the test's build folder.
