@@ -60,6 +60,17 @@ stop_process() {
 # A failed run shows what the programs said; the screenshots stay in SHOT_DIR.
 show_logs() {
     local file
+    if [ -n "$XVFB_PID" ]; then
+        if process_alive "$XVFB_PID"; then
+            echo "--- Xvfb, pid $XVFB_PID, still runs on ${DISPLAY:-no display}"
+        else
+            # Reaped here, so the pid is forgotten: once reaped it may belong to anyone.
+            local status=0
+            wait "$XVFB_PID" || status=$?
+            echo "--- Xvfb, pid $XVFB_PID, has ended with status $status"
+            XVFB_PID=""
+        fi >&2
+    fi
     for file in "$SHOT_DIR"/game.log "$SHOT_DIR"/bus.log "$SHOT_DIR"/xvfb.log; do
         [ -s "$file" ] || continue
         echo "--- $(basename "$file"):"
