@@ -62,7 +62,8 @@ show_logs() {
     local file
     if [ -n "$XVFB_PID" ]; then
         if process_alive "$XVFB_PID"; then
-            echo "--- Xvfb, pid $XVFB_PID, still runs on ${DISPLAY:-no display}"
+            echo "--- Xvfb, pid $XVFB_PID, still runs on ${DISPLAY:-no display}," \
+                "$(display_takes_clients && echo taking clients || echo refusing clients)"
         else
             # Reaped here, so the pid is forgotten: once reaped it may belong to anyone.
             local status=0
@@ -102,7 +103,16 @@ start_xvfb() {
     wait_until "$XVFB_START_SECONDS" display_announced || fail "Xvfb did not announce a display (see xvfb.log)"
     DISPLAY=":$(head -n 1 "$WORK_DIR/display")"
     export DISPLAY
+    # The number is announced before every client can be sure to get in: on a busy machine the
+    # game once found the display refusing it while Xvfb ran on. A client's connection is what
+    # the game needs, so that is what is waited for.
+    wait_until "$XVFB_START_SECONDS" display_takes_clients ||
+        fail "Xvfb announced $DISPLAY but takes no client there (see xvfb.log)"
     log "Xvfb on $DISPLAY"
+}
+
+display_takes_clients() {
+    xwininfo -root >/dev/null 2>&1
 }
 
 # A desktop session always has a bus. Without one, libdbus would start a bus of its own for the
