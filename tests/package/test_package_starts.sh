@@ -31,15 +31,27 @@ trap stop EXIT
 start_display() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
+    local announced=
     for _ in $(seq "$DisplayWaitTenths"); do
         if [ -s "$work/display" ]; then
-            export DISPLAY=":$(head -n 1 "$work/display")"
-            return
+            announced=":$(head -n 1 "$work/display")"
+            break
         fi
         sleep 0.1
     done
+    if [ -z "$announced" ]; then
+        cat "$work/xvfb.log"
+        echo "Xvfb gave no display"
+        exit 1
+    fi
+    export DISPLAY=$announced
+    # Ready is when a client gets in, which is what the program needs, not when the number is out.
+    for _ in $(seq "$DisplayWaitTenths"); do
+        xwininfo -root >/dev/null 2>&1 && return
+        sleep 0.1
+    done
     cat "$work/xvfb.log"
-    echo "Xvfb gave no display"
+    echo "Xvfb announced $DISPLAY but takes no client there"
     exit 1
 }
 
