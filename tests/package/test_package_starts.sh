@@ -29,7 +29,9 @@ trap stop EXIT
 
 # Xvfb picks a free display number and writes it to fd 3, so runs side by side do not collide.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    # -noreset: a server that starts afresh when its last client leaves turns away whoever
+    # connects meanwhile, as the program would right after the readiness probe below.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local announced=
     for _ in $(seq "$DisplayWaitTenths"); do

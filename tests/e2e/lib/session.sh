@@ -96,16 +96,17 @@ display_announced() {
 # so parallel tests with X servers of their own never collide.
 start_xvfb() {
     : >"$WORK_DIR/display"
-    # Descriptor 9 is where Xvfb writes the number: the same 9 on both sides.
-    Xvfb -displayfd 9 -screen 0 "$SCREEN_GEOMETRY" -nolisten tcp \
+    # Descriptor 9 is where Xvfb writes the number: the same 9 on both sides. Without -noreset the
+    # server starts afresh whenever its last client leaves and turns away whoever connects
+    # meanwhile: the game, started as a client (ours or a stray one) had just gone, found
+    # "could not connect to display".
+    Xvfb -displayfd 9 -screen 0 "$SCREEN_GEOMETRY" -nolisten tcp -noreset \
         9>"$WORK_DIR/display" >"$SHOT_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_until "$XVFB_START_SECONDS" display_announced || fail "Xvfb did not announce a display (see xvfb.log)"
     DISPLAY=":$(head -n 1 "$WORK_DIR/display")"
     export DISPLAY
-    # The number is announced before every client can be sure to get in: on a busy machine the
-    # game once found the display refusing it while Xvfb ran on. A client's connection is what
-    # the game needs, so that is what is waited for.
+    # A client's connection is what the game needs, so that is what is waited for.
     wait_until "$XVFB_START_SECONDS" display_takes_clients ||
         fail "Xvfb announced $DISPLAY but takes no client there (see xvfb.log)"
     log "Xvfb on $DISPLAY"
