@@ -47,17 +47,25 @@ choose_file_item() {
     press_keys $(down_presses "$1") Return
 }
 
+speed_row_differs() {
+    [ "$(region_digest "$(scratch_shot)" "$(speed_check_box "$1")")" != "$2" ]
+}
+
 # Opens the speed submenu and moves the highlight to its last row, so that the rows
-# whose check boxes are looked at are drawn plain.
+# whose check boxes are looked at are drawn plain. The keys take effect when the menu gets to
+# them, so the last row is watched until it shows the highlight.
 open_speed_menu() {
-    local probe before
+    local probe before last_row
     open_file_menu
     probe=$(client_point "$SPEED_MENU_PROBE")
     before=$(pixel_now "$probe")
     # shellcheck disable=SC2046
     press_keys $(down_presses "$ITEM_SPEED") Right
     wait_until "$MENU_SECONDS" pixel_differs "$probe" "$before" || fail "the speed submenu did not open"
+    last_row=$(region_digest "$(scratch_shot)" "$(speed_check_box "$SPEED_FAST_ROW")")
     press_keys Down Down
+    wait_until "$MENU_SECONDS" speed_row_differs "$SPEED_FAST_ROW" "$last_row" ||
+        fail "the highlight never reached the speed submenu's last row"
 }
 
 close_menus() {
