@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
 # Plays the real game in an X server of its own, with real clicks and keys, as a person would:
-# the window's place, the speed menu, a winning spin, the score, the colour command, reels that
+# the window's place, the speed menu, a winning spin, the score, a spin at おそい that holds still
+# at first, the colour command, reels that
 # move on the screen, the end command, and no files left behind.
 # Usage: real_window_test.sh <rotamo executable> <folder for the screenshots>
 set -euo pipefail
@@ -41,6 +42,7 @@ main() {
     start_session_bus
     play_winning_spin
     read_the_score
+    check_slow_spin_holds_still
     check_colour_command
     check_reels_turn_on_screen
     end_through_menu

@@ -29,17 +29,31 @@ trap stop EXIT
 
 # Xvfb picks a free display number and writes it to fd 3, so runs side by side do not collide.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    # -noreset: a server that starts afresh when its last client leaves turns away whoever
+    # connects meanwhile, as the program would right after the readiness probe below.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
+    local announced=
     for _ in $(seq "$DisplayWaitTenths"); do
         if [ -s "$work/display" ]; then
-            export DISPLAY=":$(head -n 1 "$work/display")"
-            return
+            announced=":$(head -n 1 "$work/display")"
+            break
         fi
         sleep 0.1
     done
+    if [ -z "$announced" ]; then
+        cat "$work/xvfb.log"
+        echo "Xvfb gave no display"
+        exit 1
+    fi
+    export DISPLAY=$announced
+    # Ready is when a client gets in, which is what the program needs, not when the number is out.
+    for _ in $(seq "$DisplayWaitTenths"); do
+        xwininfo -root >/dev/null 2>&1 && return
+        sleep 0.1
+    done
     cat "$work/xvfb.log"
-    echo "Xvfb gave no display"
+    echo "Xvfb announced $DISPLAY but takes no client there"
     exit 1
 }
 

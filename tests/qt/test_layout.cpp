@@ -3,9 +3,12 @@
 #include "Form2.h"
 #include "GameTestMain.h"
 #include "GameTestSupport.h"
+#include "Fonts.h"
 #include "Picture.h"
 
 #include <QAction>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -85,6 +88,63 @@ const std::vector<Placed>& layoutTable()
     return table;
 }
 
+// Every caption's font as the layout gives it, written out here rather than read from the game:
+// the size in points and what it comes to in pixels at 96 dots per inch, bold or not, italic or not.
+struct Lettered {
+    const char* name;
+    Accessor control;
+    double points;
+    int pixels;
+    bool bold;
+    bool italic;
+    const char* caption;  // drawn to compare; null: the caption start-up leaves
+};
+
+const std::vector<Lettered>& fontTable()
+{
+    static const std::vector<Lettered> table = {
+        {"Command1", member(&Form1::Command1), 14.25, 19, true, true, nullptr},
+        {"Command2", member(&Form1::Command2), 14.25, 19, true, true, nullptr},
+        {"Command3", member(&Form1::Command3), 14.25, 19, true, true, nullptr},
+        {"Command4", member(&Form1::Command4), 14.25, 19, true, true, nullptr},
+        {"Command5", member(&Form1::Command5), 11.25, 15, true, false, nullptr},
+        {"Label1", member(&Form1::Label1), 12, 16, true, false, nullptr},
+        {"Label2", member(&Form1::Label2), 15.75, 21, true, false, "ひだりななめOK　得点BET*3=9"},
+        {"Label3", member(&Form1::Label3), 14.25, 19, true, false, "大吉!いい事あるぞ。"},
+        {"Label4", member(&Form1::Label4), 18, 24, true, false, nullptr},
+        {"Label5", member(&Form1::Label5), 18, 24, true, false, nullptr},
+        {"Label6", member(&Form1::Label6), 9.75, 13, true, false, nullptr},
+    };
+    return table;
+}
+
+QFont tableFont(const Lettered& row, bool bold)
+{
+    QFont font;
+    font.setFamilies(platform::japaneseFontFamilyList());
+    font.setPointSizeF(row.points);
+    font.setBold(bold);
+    font.setItalic(row.italic);
+    return font;
+}
+
+// A label of the test's own, like the game's in all but its font, which comes from the table.
+QImage drawnInFont(const QLabel& like, const QFont& font)
+{
+    QLabel label;
+    label.setTextFormat(Qt::PlainText);
+    label.setAlignment(like.alignment());
+    label.setWordWrap(like.wordWrap());
+    label.setMargin(like.margin());
+    label.setIndent(like.indent());
+    label.setAutoFillBackground(true);
+    label.setPalette(like.palette());
+    label.setFont(font);
+    label.setText(like.text());
+    label.resize(like.size());
+    return label.grab().toImage();
+}
+
 QRect pixels(const platform::TwipsRect& t)
 {
     return QRect(t.left / 15, t.top / 15, t.width / 15, t.height / 15);
@@ -121,6 +181,50 @@ private slots:
         QCOMPARE(platform::widgetOf(control)->geometry(), pixels(expected.twips));
         QCOMPARE(control.Visible(), expected.visible);
         QCOMPARE(platform::widgetOf(control)->isVisible(), expected.visible);
+    }
+
+    void fontsAsTheLayoutGivesThem_data()
+    {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < fontTable().size(); ++i)
+            QTest::newRow(fontTable()[i].name) << int(i);
+    }
+
+    // The font each control holds, the font Qt found for it, and for the labels the caption as
+    // drawn, against a label of the test's own drawn in the table's font.
+    void fontsAsTheLayoutGivesThem()
+    {
+        QFETCH(int, row);
+        const Lettered& expected = fontTable()[std::size_t(row)];
+        ShownGame shown;
+        QWidget* widget = platform::widgetOf(expected.control(shown.game));
+        const QFont held = widget->font();
+        QCOMPARE(held.families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+        QCOMPARE(held.pointSizeF(), expected.points);
+        QCOMPARE(held.weight(), expected.bold ? QFont::Bold : QFont::Normal);
+        QCOMPARE(held.italic(), expected.italic);
+        QVERIFY(!held.underline());
+        QVERIFY(!held.strikeOut());
+
+        const QFontInfo found(held);
+        QVERIFY2(platform::japaneseFontFamilyList().contains(found.family()), qPrintable(found.family()));
+        QCOMPARE(found.pixelSize(), expected.pixels);
+        QCOMPARE(found.bold(), expected.bold);
+        QCOMPARE(found.italic(), expected.italic);
+
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (!label)
+            return;
+        if (expected.caption) {
+            static_cast<platform::Label&>(expected.control(shown.game)).setCaption(expected.caption);
+            expected.control(shown.game).setVisible(true);
+        }
+        QVERIFY(!label->text().isEmpty());
+        const QImage drawn = label->grab().toImage();
+        const QImage inTableFont = drawnInFont(*label, tableFont(expected, expected.bold));
+        // The other weight must look different here, or the comparison could not see it.
+        QVERIFY(drawnInFont(*label, tableFont(expected, !expected.bold)) != inTableFont);
+        QVERIFY2(drawn == inTableFont, qPrintable(label->text()));
     }
 
     void resultLabelGrowsToTheRightOnOneLine()
@@ -343,15 +447,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(platform::windowOf(*game.helpWindow())));
         const QPoint newPlace = platform::windowOf(*game.helpWindow())->pos();
         platform::windowOf(*game.helpWindow())->move(newPlace + QPoint(40, 30));
-        QTest::qWait(20);
+        QTRY_COMPARE(platform::windowOf(*game.helpWindow())->pos(), newPlace + QPoint(40, 30));
         game.helpWindow()->closeAsUser();
-        QTest::qWait(20);
+        QTRY_VERIFY(!platform::windowOf(*game.helpWindow())->isVisible());
         game.gamehelp.click();
         QVERIFY(QTest::qWaitForWindowExposed(platform::windowOf(*game.helpWindow())));
         QCOMPARE(platform::windowOf(*game.helpWindow())->pos(), newPlace);
 
         platform::windowOf(*game.helpWindow())->showMinimized();
-        QTest::qWait(20);
+        QTRY_VERIFY(platform::windowOf(*game.helpWindow())->isMinimized());
         game.gamehelp.click();
         QVERIFY(!platform::windowOf(*game.helpWindow())->isMinimized());
         QVERIFY(platform::windowOf(*game.helpWindow())->isVisible());

@@ -121,6 +121,45 @@ protected:
     }
 };
 
+const char* const SymbolFiles[4] = {":/resources/bear.gif", ":/resources/chick.gif", ":/resources/penguin.gif",
+                                     ":/resources/pig.gif"};
+
+// What a framed cell of this size must show, worked out from the symbol's own file as Qt reads it:
+// a black frame one pixel wide all round, inside it the symbol stretched nearest-neighbour, the
+// background wherever the symbol is transparent.
+QImage expectedCell(int symbol, QSize size, QRgb background)
+{
+    const QImage picture = QImage(QString::fromLatin1(SymbolFiles[symbol])).convertToFormat(QImage::Format_ARGB32);
+    QImage cell(size, QImage::Format_RGB32);
+    cell.fill(QColor(Qt::black));
+    const int insideWidth = size.width() - 2;
+    const int insideHeight = size.height() - 2;
+    for (int y = 0; y < insideHeight; ++y)
+        for (int x = 0; x < insideWidth; ++x) {
+            const QRgb source = picture.pixel(x * picture.width() / insideWidth, y * picture.height() / insideHeight);
+            cell.setPixel(x + 1, y + 1, qAlpha(source) ? source : background);
+        }
+    return cell;
+}
+
+// Empty when the two are alike pixel for pixel; otherwise how many pixels differ and where the first is.
+QString differences(const QImage& shown, const QImage& expected)
+{
+    if (shown.size() != expected.size())
+        return QStringLiteral("%1x%2 where %3x%4 was expected")
+            .arg(shown.width()).arg(shown.height()).arg(expected.width()).arg(expected.height());
+    int count = 0;
+    QString first;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if ((shown.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF) && count++ == 0)
+                first = QStringLiteral("%1,%2: %3 where %4 was expected")
+                            .arg(x).arg(y)
+                            .arg(shown.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                            .arg(expected.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+    return count ? QStringLiteral("%1 pixels differ, first at %2").arg(count).arg(first) : QString();
+}
+
 constexpr platform::Colour Blue = platform::rgb(0x33, 0x66, 0xCC);
 const QColor LightGrey(0xC0, 0xC0, 0xC0);
 
@@ -236,6 +275,48 @@ private slots:
         }
     }
 
+    void framedCellsPixelForPixel_data()
+    {
+        QTest::addColumn<int>("reel");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("symbol");  // -1: the one start-up gives the cell
+        QTest::addColumn<QRgb>("background");
+        const char* const rows[3] = {"top", "middle", "bottom"};
+        for (int reel = 1; reel <= 3; ++reel)
+            for (int row = 0; row < 3; ++row)
+                QTest::addRow("reel %d %s", reel, rows[row]) << reel << row << -1 << qRgb(0xC0, 0xC0, 0xC0);
+        // Each animal once more on a colour of the player's, in the narrower bottom cell of reel 3.
+        for (int symbol = 0; symbol < 4; ++symbol)
+            QTest::addRow("symbol %d on blue", symbol) << 3 << 2 << symbol << qRgb(0x33, 0x66, 0xCC);
+    }
+
+    // Every pixel of a cell, frame rows and columns all round, both as the cell paints itself and
+    // as the window shows it among its neighbours, whose frames it shares a row with.
+    void framedCellsPixelForPixel()
+    {
+        QFETCH(int, reel);
+        QFETCH(int, row);
+        QFETCH(int, symbol);
+        QFETCH(QRgb, background);
+        Form1 game;
+        game.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(platform::windowOf(game)));
+        game.setBackColor(platform::rgb(qRed(background), qGreen(background), qBlue(background)));
+        const int index = testing::IndexOfRow[reel - 1][row];
+        platform::Image& cell = testing::reelCells(game, reel)[std::size_t(index)];
+        if (symbol >= 0)
+            cell.setPicture(game.Image2[std::size_t(symbol)].picture());
+        else
+            symbol = testing::symbolOf(game, reel, index);
+        QWidget* widget = platform::widgetOf(cell);
+        const QImage expected = expectedCell(symbol, widget->size(), background);
+
+        const QString own = differences(widget->grab().toImage(), expected);
+        QVERIFY2(own.isEmpty(), qPrintable(QStringLiteral("the cell's own painting: ") + own));
+        const QString inWindow = differences(platform::clientOf(game)->grab(widget->geometry()).toImage(), expected);
+        QVERIFY2(inWindow.isEmpty(), qPrintable(QStringLiteral("in the window: ") + inWindow));
+    }
+
     void aLitLampCoversItsCell()
     {
         Form1 game;
@@ -317,15 +398,15 @@ private slots:
         std::vector<std::unique_ptr<PaintCounter>> counters;
         for (platform::Image& cell : game.Image1)
             counters.push_back(std::make_unique<PaintCounter>(platform::widgetOf(cell)));
-        QTest::qWait(50);
+        // Painting now whatever is still due, so that only the tick's paints are counted.
+        platform::windowOf(game)->repaint();
         for (auto& counter : counters)
             counter->paints = 0;
         testing::bet(game, 1);
         game.Command1.click();
         testing::tickReel(game, 1, 1);
-        QTest::qWait(50);
         for (std::size_t k = 0; k < counters.size(); ++k)
-            QVERIFY2(counters[k]->paints > 0, qPrintable(QStringLiteral("Image1(%1)").arg(k)));
+            QTRY_VERIFY2(counters[k]->paints > 0, qPrintable(QStringLiteral("Image1(%1)").arg(k)));
     }
 
     // Grabs of the whole window for a person to look at, beside the test's build folder.

@@ -1,12 +1,17 @@
 # shellcheck shell=bash
 # A spin stopped before any tick keeps the start-up grid, which wins the left diagonal.
 #
-# Timing: at おそい the first ticks come 850/900/950 ms after START, and the STOPs go out about
-# 300 ms after it. Whether a tick came first is read from the screen, not guessed from the clock:
-# the cells' pictures after the spin are compared with those before. Unchanged pictures are the
-# start-up grid, whatever ticks came (a first tick of reels 2 and 3 redraws the same pictures),
-# and the game must judge that grid a win. Changed pictures mean a STOP came late: the reels then
-# stand somewhere unknown, so that spin is not judged and the try is made again in a fresh game.
+# Timing: at おそい the first ticks come 850/900/950 ms after START. START and the three STOPs go
+# out from one xdotool process, one right after the other, with nothing waited for between them:
+# the game finds the clicks queued and handles them in order, so only a game held up for most of
+# a second could let a tick in first. A screenshot or a sleep between them did that on a busy
+# machine: STOPs 950 to 1120 ms after START, all three tries missed. Whether a tick came first is
+# still read from the screen, not guessed from the clock: the cells' pictures after the spin are
+# compared with those before. Unchanged pictures are the start-up grid, whatever ticks came (a
+# first tick of reels 2 and 3 redraws the same pictures), and the game must judge that grid a win.
+# Changed pictures mean a STOP came late: the reels then stand somewhere unknown, so that spin is
+# not judged and the try is made again in a fresh game. That the reels turn slowly at おそい is
+# seen on a spin of its own (check_slow_spin_holds_still).
 
 readonly SPIN_END_SECONDS=10
 readonly SPIN_ATTEMPTS=3
@@ -64,16 +69,12 @@ expect_lamps() {
     done
 }
 
-# At ふつう or はやい several ticks have come by HOLD_STILL_SECONDS after START, none at おそい: a grid that moved by then shows the menu's speed was not put in effect.
-# Only a screenshot finished before the first slow tick can tell; a later one (a busy machine)
-# is left unjudged, so this check cannot fail by load. It is looked at only after the STOPs,
-# to keep them quick.
+# At ふつう or はやい several ticks have come by HOLD_STILL_SECONDS after START, none at おそい: a
+# grid that moved by then shows the menu's speed was not put in effect. Only a screenshot finished
+# before the first slow tick can tell; a later one (a busy machine) is left unjudged, so this check
+# cannot fail by load.
 readonly HOLD_STILL_SECONDS=0.2
 readonly FIRST_SLOW_TICK_MS=850
-shot_while_turning() {
-    sleep "$HOLD_STILL_SECONDS"
-    take_shot "05-spin$1-turning"
-}
 
 check_reels_held_still() {
     local shot=$1 grid_before=$2 taken_ms=$3
@@ -87,6 +88,27 @@ check_reels_held_still() {
         log "START not yet taken $taken_ms ms after the click: the hold-still check saw nothing"
 }
 
+# A spin of one coin at おそい, after the winning one has been judged and scored: a screenshot
+# shortly after START must show the grid as it stood.
+check_slow_spin_holds_still() {
+    local shot grid_before started turning turning_ms
+    shot=$(take_shot 16-slow-spin-before)
+    grid_before=$(grid_digest "$shot")
+    STOPS_BEFORE=$(stop_buttons_digest "$shot")
+    RESULT_BEFORE=""
+    click_at "$(screen_centre "$BET_BUTTON")"
+    rest_pointer
+    started=$(now_ms)
+    press_start
+    sleep "$HOLD_STILL_SECONDS"
+    turning=$(take_shot 17-slow-spin-turning)
+    turning_ms=$(($(now_ms) - started))
+    press_stops_quickly
+    check_reels_held_still "$turning" "$grid_before" "$turning_ms"
+    wait_until "$SPIN_END_SECONDS" spin_ended || fail "the spin at おそい did not end"
+    ((turning_ms >= FIRST_SLOW_TICK_MS)) || log "ok: at おそい the reels held still for the first $turning_ms ms"
+}
+
 # One spin from the start-up grid at a bet of 3. Returns 1 when a reel moved before its STOP.
 spin_once() {
     local attempt=$1 shot grid_before started turning turning_ms
@@ -98,12 +120,8 @@ spin_once() {
 
     bet_three_coins
     started=$(now_ms)
-    press_start
-    turning=$(shot_while_turning "$attempt")
-    turning_ms=$(($(now_ms) - started))
-    press_stops_quickly
-    log "STOPs sent $(($(now_ms) - started)) ms after START"
-    check_reels_held_still "$turning" "$grid_before" "$turning_ms"
+    press_start_and_stops
+    log "START and the STOPs sent within $(($(now_ms) - started)) ms"
     wait_until "$SPIN_END_SECONDS" spin_ended ||
         fail "the spin did not end (see $(take_shot "06-spin$attempt-stuck"))"
 

@@ -47,17 +47,25 @@ choose_file_item() {
     press_keys $(down_presses "$1") Return
 }
 
+speed_row_differs() {
+    [ "$(region_digest "$(scratch_shot)" "$(speed_check_box "$1")")" != "$2" ]
+}
+
 # Opens the speed submenu and moves the highlight to its last row, so that the rows
-# whose check boxes are looked at are drawn plain.
+# whose check boxes are looked at are drawn plain. The keys take effect when the menu gets to
+# them, so the last row is watched until it shows the highlight.
 open_speed_menu() {
-    local probe before
+    local probe before last_row
     open_file_menu
     probe=$(client_point "$SPEED_MENU_PROBE")
     before=$(pixel_now "$probe")
     # shellcheck disable=SC2046
     press_keys $(down_presses "$ITEM_SPEED") Right
     wait_until "$MENU_SECONDS" pixel_differs "$probe" "$before" || fail "the speed submenu did not open"
+    last_row=$(region_digest "$(scratch_shot)" "$(speed_check_box "$SPEED_FAST_ROW")")
     press_keys Down Down
+    wait_until "$MENU_SECONDS" speed_row_differs "$SPEED_FAST_ROW" "$last_row" ||
+        fail "the highlight never reached the speed submenu's last row"
 }
 
 close_menus() {
@@ -81,6 +89,22 @@ fast_click() {
 
 press_start() {
     fast_click "$(screen_centre "$START_BUTTON")"
+}
+
+# START and then the three STOPs from one xdotool process, one right after the other.
+press_start_and_stops() {
+    local start stop1 stop2 stop3 rest
+    start=$(screen_centre "$START_BUTTON")
+    stop1=$(screen_centre "${STOP_BUTTONS[0]}")
+    stop2=$(screen_centre "${STOP_BUTTONS[1]}")
+    stop3=$(screen_centre "${STOP_BUTTONS[2]}")
+    rest=$(client_point "$POINTER_REST")
+    # shellcheck disable=SC2086  # each point is two words, x and y
+    xdotool mousemove $start click --delay "$FAST_CLICK_DELAY_MS" 1 \
+        mousemove $stop1 click --delay "$FAST_CLICK_DELAY_MS" 1 \
+        mousemove $stop2 click --delay "$FAST_CLICK_DELAY_MS" 1 \
+        mousemove $stop3 click --delay "$FAST_CLICK_DELAY_MS" 1 \
+        mousemove $rest
 }
 
 # The three STOPs from one xdotool process, one right after the other.

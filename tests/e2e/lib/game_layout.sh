@@ -46,3 +46,4 @@ readonly ITEM_COLOUR=3
 readonly ITEM_END=4
 readonly SPEED_SLOW_ROW=0
 readonly SPEED_NORMAL_ROW=1
+readonly SPEED_FAST_ROW=2

@@ -60,6 +60,18 @@ stop_process() {
 # A failed run shows what the programs said; the screenshots stay in SHOT_DIR.
 show_logs() {
     local file
+    if [ -n "$XVFB_PID" ]; then
+        if process_alive "$XVFB_PID"; then
+            echo "--- Xvfb, pid $XVFB_PID, still runs on ${DISPLAY:-no display}," \
+                "$(display_takes_clients && echo taking clients || echo refusing clients)"
+        else
+            # Reaped here, so the pid is forgotten: once reaped it may belong to anyone.
+            local status=0
+            wait "$XVFB_PID" || status=$?
+            echo "--- Xvfb, pid $XVFB_PID, has ended with status $status"
+            XVFB_PID=""
+        fi >&2
+    fi
     for file in "$SHOT_DIR"/game.log "$SHOT_DIR"/bus.log "$SHOT_DIR"/xvfb.log; do
         [ -s "$file" ] || continue
         echo "--- $(basename "$file"):"
@@ -84,14 +96,24 @@ display_announced() {
 # so parallel tests with X servers of their own never collide.
 start_xvfb() {
     : >"$WORK_DIR/display"
-    # Descriptor 9 is where Xvfb writes the number: the same 9 on both sides.
-    Xvfb -displayfd 9 -screen 0 "$SCREEN_GEOMETRY" -nolisten tcp \
+    # Descriptor 9 is where Xvfb writes the number: the same 9 on both sides. Without -noreset the
+    # server starts afresh whenever its last client leaves and turns away whoever connects
+    # meanwhile: the game, started as a client (ours or a stray one) had just gone, found
+    # "could not connect to display".
+    Xvfb -displayfd 9 -screen 0 "$SCREEN_GEOMETRY" -nolisten tcp -noreset \
         9>"$WORK_DIR/display" >"$SHOT_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_until "$XVFB_START_SECONDS" display_announced || fail "Xvfb did not announce a display (see xvfb.log)"
     DISPLAY=":$(head -n 1 "$WORK_DIR/display")"
     export DISPLAY
+    # A client's connection is what the game needs, so that is what is waited for.
+    wait_until "$XVFB_START_SECONDS" display_takes_clients ||
+        fail "Xvfb announced $DISPLAY but takes no client there (see xvfb.log)"
     log "Xvfb on $DISPLAY"
+}
+
+display_takes_clients() {
+    xwininfo -root >/dev/null 2>&1
 }
 
 # A desktop session always has a bus. Without one, libdbus would start a bus of its own for the
