@@ -24,7 +24,9 @@ start_display() {
     rm -f "$state/display"
     # -displayfd: Xvfb picks a free display itself and writes its number once it is ready.
     # The lock's descriptor is closed for it, as for the wineserver: both outlive this script.
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$state/display" 9>&- >"$state/xvfb.log" 2>&1 &
+    # -noreset: a server that starts afresh whenever its last client leaves turns away a program
+    # that connects in that moment, as one test ends and the next begins.
+    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$state/display" 9>&- >"$state/xvfb.log" 2>&1 &
     echo $! >"$state/xvfb.pid"
     for _ in $(seq 100); do
         [ -s "$state/display" ] && return 0
