@@ -1,0 +1,29 @@
+# The backends' own files read the same heavy toolkit headers, and each test is one file on the
+# same headers: both are parsed once and precompiled, which takes about a third off the build.
+
+# The toolkit's headers, for the backend's own files of the layer. The toolkit-free files are left
+# out: they never see the toolkit, not even precompiled (Qt's emit would be a macro in them).
+function(rotamo_precompile_backend_headers)
+    get_target_property(sources rotamo_platform SOURCES)
+    get_target_property(folder rotamo_platform SOURCE_DIR)
+    set(toolkit_free)
+    foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} NORMALIZE OUTPUT_VARIABLE path)
+        cmake_path(GET path PARENT_PATH parent)
+        if(NOT parent STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+            list(APPEND toolkit_free ${path})
+        endif()
+    endforeach()
+    set_source_files_properties(${toolkit_free} TARGET_DIRECTORY rotamo_platform
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    target_precompile_headers(rotamo_platform PRIVATE ${ARGN})
+endfunction()
+
+# One test's precompiled headers, made for the first test of a kind and used again by the rest.
+function(rotamo_precompile_test_headers target first)
+    if(target STREQUAL first)
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    else()
+        target_precompile_headers(${target} REUSE_FROM ${first})
+    endif()
+endfunction()
