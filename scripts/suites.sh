@@ -19,16 +19,20 @@ suite_folder() {
     esac
 }
 
+# The desktop builds' debug information is line tables alone: enough for a backtrace or a sanitizer's
+# report to name file and line, at three quarters of the compiler's time on Linux.
+line_tables=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_DEBUG=-g1")
+
 build_suite() {
     local build
     build=$(suite_folder "$1")
     case $1 in
-        linux) cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ;;
+        linux) cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${line_tables[@]}" >/dev/null ;;
         # The benchmarks print figures and are built once, for linux; sanitized they would only be slower.
         sanitize) cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DROTAMO_SANITIZE=ON \
-            -DROTAMO_BENCH=OFF >/dev/null ;;
+            -DROTAMO_BENCH=OFF "${line_tables[@]}" >/dev/null ;;
         windows) cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
-            -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ;;
+            -DCMAKE_BUILD_TYPE=RelWithDebInfo "${line_tables[@]}" >/dev/null ;;
         web) emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null ;;
         web-debuginfo)
             emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
