@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test of the suites that scripts/test.sh has built, N times over, and stops a suite at
-# its first red: a way to check a suspicion of a flaky test in one line. Not part of CI.
+# Runs the suites that scripts/test.sh has built, N times over, and stops a suite at its first red
+# round, showing that round: a way to check a suspicion of a flaky test in one line. Not part of CI.
 # Usage: test-repeat.sh N [--load] [--cores K] [SUITE...]
 #   SUITE    linux, sanitize, windows, web or web-debuginfo (default: every suite that is built)
 #   --load   keeps a from-scratch build of the game running beside the tests, as on a busy machine
@@ -64,9 +64,18 @@ for suite in "${suites[@]}"; do
     [ -f "$build/CMakeCache.txt" ] || { echo "$suite is not built: run scripts/test.sh first." >&2; exit 2; }
     echo "== $suite: every test $repeats times on $jobs cores$($load && echo ', beside a build')"
     started=$(date +%s)
-    if build_suite "$suite" >/dev/null && test_suite "$suite" --repeat "until-fail:$repeats"; then
+    # The whole suite again each time, not each test on its own (ctest --repeat): a test that
+    # cleans up after others, such as the Windows uninstall, runs once a round, after them.
+    build_suite "$suite" >/dev/null || { failed+=("$suite (build)"); continue; }
+    round=1
+    while [ "$round" -le "$repeats" ] && test_suite "$suite" >"$scratch/round.log" 2>&1; do
+        round=$((round + 1))
+    done
+    if [ "$round" -gt "$repeats" ]; then
         echo "== $suite: green $repeats times in $(($(date +%s) - started)) s"
     else
+        cat "$scratch/round.log"
+        echo "== $suite: red in round $round of $repeats"
         failed+=("$suite")
     fi
 done
