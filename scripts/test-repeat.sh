@@ -62,7 +62,7 @@ failed=()
 for suite in "${suites[@]}"; do
     build=$(suite_folder "$suite")
     [ -f "$build/CMakeCache.txt" ] || { echo "$suite is not built: run scripts/test.sh first." >&2; exit 2; }
-    echo "== $suite: every test $repeats times on $jobs cores$($load && echo ', beside a build')"
+    echo "== $suite: $repeats rounds on $jobs cores$($load && echo ', beside a build')"
     started=$(date +%s)
     # The whole suite again each time, not each test on its own (ctest --repeat): a test that
     # cleans up after others, such as the Windows uninstall, runs once a round, after them.
