@@ -91,32 +91,24 @@ press_start() {
     fast_click "$(screen_centre "$START_BUTTON")"
 }
 
-# START and then the three STOPs from one xdotool process, one right after the other.
-press_start_and_stops() {
-    local start stop1 stop2 stop3 rest
-    start=$(screen_centre "$START_BUTTON")
-    stop1=$(screen_centre "${STOP_BUTTONS[0]}")
-    stop2=$(screen_centre "${STOP_BUTTONS[1]}")
-    stop3=$(screen_centre "${STOP_BUTTONS[2]}")
-    rest=$(client_point "$POINTER_REST")
-    # shellcheck disable=SC2086  # each point is two words, x and y
-    xdotool mousemove $start click --delay "$FAST_CLICK_DELAY_MS" 1 \
-        mousemove $stop1 click --delay "$FAST_CLICK_DELAY_MS" 1 \
-        mousemove $stop2 click --delay "$FAST_CLICK_DELAY_MS" 1 \
-        mousemove $stop3 click --delay "$FAST_CLICK_DELAY_MS" 1 \
-        mousemove $rest
+# Clicks the buttons named from one xdotool process, one right after the other, then rests the
+# pointer: nothing comes between the clicks for a reel's tick to slip into.
+click_in_one_go() {
+    local steps=() button
+    for button in "$@"; do
+        # shellcheck disable=SC2046  # each point is two words, x and y
+        steps+=(mousemove $(screen_centre "$button") click --delay "$FAST_CLICK_DELAY_MS" 1)
+    done
+    # shellcheck disable=SC2046
+    xdotool "${steps[@]}" mousemove $(client_point "$POINTER_REST")
 }
 
-# The three STOPs from one xdotool process, one right after the other.
+# START and then the three STOPs.
+press_start_and_stops() {
+    click_in_one_go "$START_BUTTON" "${STOP_BUTTONS[@]}"
+}
+
+# The three STOPs.
 press_stops_quickly() {
-    local stop1 stop2 stop3 rest
-    stop1=$(screen_centre "${STOP_BUTTONS[0]}")
-    stop2=$(screen_centre "${STOP_BUTTONS[1]}")
-    stop3=$(screen_centre "${STOP_BUTTONS[2]}")
-    rest=$(client_point "$POINTER_REST")
-    # shellcheck disable=SC2086  # each point is two words, x and y
-    xdotool mousemove $stop1 click --delay "$FAST_CLICK_DELAY_MS" 1 \
-        mousemove $stop2 click --delay "$FAST_CLICK_DELAY_MS" 1 \
-        mousemove $stop3 click --delay "$FAST_CLICK_DELAY_MS" 1 \
-        mousemove $rest
+    click_in_one_go "${STOP_BUTTONS[@]}"
 }
