@@ -4,7 +4,7 @@
 
 #include <map>
 
-// Every body hands over to RotamoPage, the page's script (page/page.js), so that the calls stay
+// Every body hands over to RotamoPage, the page's script (page/script/), so that the calls stay
 // one line each and the script can be read on its own.
 EM_JS(int, js_newForm, (const char* caption, int width, int height),
       { return RotamoPage.newForm(UTF8ToString(caption), width, height); });

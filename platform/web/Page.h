@@ -1,4 +1,4 @@
-// The calls from the program into the page's script (page/page.js), which makes and changes the
+// The calls from the program into the page's script (page/script/), which makes and changes the
 // elements. The page never calls back: what the user does waits in its queue (MessageLoop.h).
 #pragma once
 

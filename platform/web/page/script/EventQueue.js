@@ -1,0 +1,48 @@
+// The queue of what the user did, which the program takes between its waits, and the wait that
+// the first event or the time's end cuts short.
+
+  function post(element, value) {
+    queue.push({ element: element, value: value });
+    if (wake) {
+      const resume = wake;
+      wake = null;
+      resume();
+    }
+  }
+
+  function takeEvent() {
+    if (queue.length && injectedFault) faultOnce();
+    return queue.length ? queue.shift() : null;
+  }
+
+  // A zero wait still lets the browser paint and take input, through a message rather than a
+  // timer, which the browser would stretch to 4 ms when timers follow one another.
+  const channel = new MessageChannel();
+  let onMessage = null;
+  channel.port1.onmessage = function () {
+    if (onMessage) onMessage();
+  };
+
+  // Calls resume once, when an event is queued or the time (ms, forever when negative) is up:
+  // straight from the timer or the event, without a promise in between.
+  function waitForEvent(milliseconds, resume) {
+    announce();
+    if (queue.length) {
+      resume();
+      return;
+    }
+    let timer = 0;
+    const done = function () {
+      wake = null;
+      onMessage = null;
+      clearTimeout(timer);
+      resume();
+    };
+    wake = done;
+    if (milliseconds === 0) {
+      onMessage = done;
+      channel.port2.postMessage(0);
+    } else if (milliseconds > 0) {
+      timer = setTimeout(done, Math.ceil(milliseconds));
+    }
+  }

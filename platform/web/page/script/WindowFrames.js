@@ -1,0 +1,137 @@
+// Windows: the frame the page draws around a form (title bar, menu bar, client area), shown,
+// hidden and removed when the program asks.
+
+  function newForm(caption, width, height) {
+    const id = nextId++;
+    const holder = make('div', 'holder');
+    holder.hidden = true;
+    const frame = make('section', 'window');
+    frame.setAttribute('aria-label', caption);
+    const titlebar = make('div', 'titlebar');
+    const icon = make('img', 'icon');
+    icon.alt = '';
+    const title = make('span', 'caption', caption);
+    const close = make('button', 'close', '×');
+    close.type = 'button';
+    close.tabIndex = -1;
+    close.setAttribute('aria-label', japanese() ? '閉じる' : 'Close');
+    inEnglish(close);
+    close.addEventListener('click', function () {
+      post(id, 0);
+    });
+    titlebar.append(icon, title, close);
+    const menubar = make('div', 'menubar');
+    menubar.setAttribute('role', 'menubar');
+    menubar.setAttribute('aria-label', caption);
+    menubar.hidden = true;
+    // Reached by Tab as by F10, the bar gives the focus back where it came from on Esc; left by
+    // Tab, it keeps no menu open.
+    menubar.addEventListener('focusin', function (event) {
+      const from = event.relatedTarget;
+      if (!focusBeforeMenu && from && !menubar.contains(from)) focusBeforeMenu = from;
+    });
+    menubar.addEventListener('focusout', function (event) {
+      const to = event.relatedTarget;
+      if (to && !menubar.contains(to)) {
+        closeMenus(true);
+        focusBeforeMenu = null;
+      }
+    });
+    const client = make('div', 'client');
+    client.style.width = width + 'px';
+    client.style.height = height + 'px';
+    frame.append(titlebar, menubar, client);
+    holder.appendChild(frame);
+    const form = { id: id, caption: caption, holder: holder, frame: frame, client: client, menubar: menubar,
+                   icon: icon, width: width, focus: 0, tabOrder: [], main: !mainForm, placed: false };
+    if (form.main) {
+      mainForm = id;
+      holder.classList.add('main');
+    } else {
+      holder.classList.add('floating');
+      makeMovable(form, titlebar);
+    }
+    makeActivatable(form);
+    holder.style.zIndex = String(++frontOrder);
+    forms.set(id, form);
+    desk().appendChild(holder);
+    return id;
+  }
+
+  function showForm(id) {
+    const form = forms.get(id);
+    if (!form || ended) return;
+    form.holder.hidden = false;
+    fit(form);
+    if (!form.main && !form.placed) placeNewWindow(form);
+    bringToFront(form);
+    if (form.main) document.title = form.caption;
+    // Shown, a window is the active one, as on the desktop.
+    if (!document.querySelector('dialog[open]')) focusWindow(form);
+  }
+
+  function hideForm(id) {
+    const form = forms.get(id);
+    if (!form) return;
+    closeMenus();
+    form.holder.hidden = true;
+    form.placed = false;
+  }
+
+  function formShown(id) {
+    const form = forms.get(id);
+    return !!form && !ended && !form.holder.hidden;
+  }
+
+  function shownFormCount(caption) {
+    let count = 0;
+    forms.forEach(function (form) {
+      if (form.caption === caption && formShown(form.id)) count++;
+    });
+    return count;
+  }
+
+  function hideAllForms() {
+    forms.forEach(function (form) {
+      hideForm(form.id);
+    });
+  }
+
+  function setFormBackground(id, rgb) {
+    const form = forms.get(id);
+    if (form) form.client.style.backgroundColor = hex(rgb);
+  }
+
+  function setFormIcon(id, bytes) {
+    const form = forms.get(id);
+    if (!form) return;
+    let binary = '';
+    for (let i = 0; i < bytes.length; i++) binary += String.fromCharCode(bytes[i]);
+    const url = 'data:image/x-icon;base64,' + btoa(binary);
+    form.icon.src = url;
+    if (form.main) {
+      let link = document.querySelector('link[rel="icon"]');
+      if (!link) {
+        link = make('link');
+        link.rel = 'icon';
+        document.head.appendChild(link);
+      }
+      link.href = url;
+    }
+  }
+
+  function removeElement(id) {
+    const form = forms.get(id);
+    if (form) {
+      form.holder.remove();
+      forms.delete(id);
+      if (mainForm === id) mainForm = 0;
+      return;
+    }
+    const element = elements.get(id);
+    if (element) {
+      element.remove();
+      elements.delete(id);
+      contexts.delete(id);
+    }
+  }
