@@ -27,6 +27,15 @@ int answerOfBoxCutShort(int buttons)
     return buttons == ButtonsYesNo ? AnswerNo : AnswerOk;
 }
 
+int answerOfClosedBox(bool closedByYes, bool closedByNo)
+{
+    if (closedByYes)
+        return AnswerYes;
+    if (closedByNo)
+        return AnswerNo;
+    return AnswerOk;
+}
+
 std::optional<Colour> chooseColour(const Form& owner, Colour initial)
 {
     if (programHasEnded())

@@ -25,6 +25,8 @@ struct MessageBoxRequest {
     std::string prompt;
     int buttons;
     std::string title;  // already the application title when the game gave none
+
+    bool asksYesOrNo() const { return buttons == ButtonsYesNo; }
 };
 
 // Modal, on the owner; the first button is the default; no icon. A Yes/No box is answered by its
@@ -36,6 +38,10 @@ int messageBox(const Form& owner, const std::string& prompt, int buttons, const 
 // a button: No for a Yes/No box, so that nothing the player did not choose goes on; OK for an OK
 // box, its only answer.
 int answerOfBoxCutShort(int buttons);
+
+// The answer of a system box once it has closed, from the button that closed it: Yes or No as
+// pressed; OK for anything else, the OK button or a box that no button closed.
+int answerOfClosedBox(bool closedByYes, bool closedByNo);
 
 // Modal, on the owner, opening on the initial colour. The colour chosen, or nothing for a cancel.
 // Once the program has ended, no chooser opens: nothing is chosen.

@@ -11,6 +11,11 @@ void Form::Show()
     showWindow();
 }
 
+void Form::placeClientOnScreen(int leftTwips, int topTwips)
+{
+    clientScreenPlace_ = TwipsPoint{leftTwips, topTwips};
+}
+
 void Form::setCloseHandler(Handler handler)
 {
     closeHandler_ = std::move(handler);

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -60,6 +61,7 @@ private:
 
     std::unique_ptr<NativeForm> native_;
     Colour backColor_;
+    std::optional<TwipsPoint> clientScreenPlace_;  // the backend places the window by it as it shows
     bool loaded_ = false;
     Handler closeHandler_;
 };

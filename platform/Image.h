@@ -28,6 +28,9 @@ public:
     void setAccessiblePrefix(const std::string& prefix);
 
 private:
+    // The backend's: shows the new picture_, which differs from the one shown, and names it anew.
+    void showPicture();
+
     const Picture* picture_ = nullptr;
     std::unique_ptr<Picture> owned_;
 };

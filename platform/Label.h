@@ -26,6 +26,9 @@ public:
     void announceChanges(const std::string& word);
 
 private:
+    // The backend's: shows the new caption_, which differs from the one shown.
+    void showCaption();
+
     std::string caption_;
     bool autoSize_ = false;
 };

@@ -14,6 +14,11 @@ constexpr int twipsToPixels(int twips)
     return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
 }
 
+struct TwipsPoint {
+    int left;
+    int top;
+};
+
 struct TwipsRect {
     int left;
     int top;

@@ -50,7 +50,7 @@ namespace backend {
 
 int showMessageBox(const MessageBoxRequest& request)
 {
-    const bool yesNo = request.buttons == ButtonsYesNo;
+    const bool yesNo = request.asksYesOrNo();
     GameMessageBox box(windowOf(*request.owner), yesNo);
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(toQt(request.title));
@@ -64,11 +64,8 @@ int showMessageBox(const MessageBoxRequest& request)
         box.setDefaultButton(QMessageBox::Ok);
     }
     box.exec();
-    if (box.clickedButton() == box.button(QMessageBox::Yes))
-        return AnswerYes;
-    if (box.clickedButton() == box.button(QMessageBox::No))
-        return AnswerNo;
-    return AnswerOk;
+    const QAbstractButton* pressed = box.clickedButton();
+    return answerOfClosedBox(pressed == box.button(QMessageBox::Yes), pressed == box.button(QMessageBox::No));
 }
 
 // Qt's own chooser on every desktop, so that it looks and speaks the same everywhere.

@@ -40,13 +40,12 @@ void renewWindow(NativeForm& native, std::function<void()> closedByUser)
 }
 
 // The place is the client area's, below the menu bar; Qt places the window's top, above it.
-void moveToScreenPlace(const NativeForm& native)
+void moveToScreenPlace(QMainWindow& window, TwipsPoint place)
 {
-    QMainWindow& window = *native.window;
     window.ensurePolished();
     window.adjustSize();
     const int menuHeight = window.menuWidget() ? window.menuWidget()->sizeHint().height() : 0;
-    const QPoint clientCorner(twipsToPixels(native.screenLeftTwips), twipsToPixels(native.screenTopTwips));
+    const QPoint clientCorner(twipsToPixels(place.left), twipsToPixels(place.top));
     window.setGeometry(QRect(clientCorner - QPoint(0, menuHeight), window.size()));
 }
 
@@ -79,8 +78,8 @@ void Form::showWindow()
     if (native_->closed)
         renewWindow(*native_, [this] { closedByUser(); });
     FormWindow& window = *native_->window;
-    if (!window.isVisible() && native_->hasScreenPlace)
-        moveToScreenPlace(*native_);
+    if (!window.isVisible() && clientScreenPlace_)
+        moveToScreenPlace(window, *clientScreenPlace_);
     if (window.isMinimized())
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
@@ -114,13 +113,6 @@ void Form::setFont(const FontSpec& font)
 void Form::setIcon(const std::string& resourceName)
 {
     native_->window->setWindowIcon(QIcon(resourcePath(resourceName)));
-}
-
-void Form::placeClientOnScreen(int leftTwips, int topTwips)
-{
-    native_->hasScreenPlace = true;
-    native_->screenLeftTwips = leftTwips;
-    native_->screenTopTwips = topTwips;
 }
 
 void Form::setTabOrder(std::initializer_list<const Control*> controls)

@@ -118,22 +118,11 @@ Image::Image(Form& form) : Control(std::make_unique<NativeControl>(new PictureVi
     Q_UNUSED(factoryInstalled);
 }
 
-Image::~Image() = default;
-
-void Image::setPicture(const Picture* picture)
+void Image::showPicture()
 {
-    if (picture_ == picture)
-        return;
-    picture_ = picture;
-    view(*this)->picture = picture;
+    view(*this)->picture = picture_;
     view(*this)->update();
     announceNameChange(view(*this));
-}
-
-void Image::loadPicture(const std::string& resourceName, const std::string& description)
-{
-    owned_ = std::make_unique<Picture>(resourceName, description);
-    setPicture(owned_.get());
 }
 
 void Image::setFramed(bool framed)

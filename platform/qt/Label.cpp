@@ -32,12 +32,9 @@ Label::Label(Form& form) : Control(std::make_unique<NativeControl>(new QLabel(cl
     setForeColor(SystemButtonText);
 }
 
-void Label::setCaption(const std::string& caption)
+void Label::showCaption()
 {
-    if (caption_ == caption)
-        return;
-    caption_ = caption;
-    label(*this)->setText(toQt(caption));
+    label(*this)->setText(toQt(caption_));
     if (autoSize_)
         fitToCaption(label(*this));
 }

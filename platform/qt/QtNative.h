@@ -40,9 +40,6 @@ struct NativeForm {
     std::unique_ptr<FormWindow> window;
     QWidget* client = nullptr;
     bool closed = false;  // by the user: the next Show makes the window anew
-    bool hasScreenPlace = false;
-    int screenLeftTwips = 0;
-    int screenTopTwips = 0;
 };
 
 struct NativeMenuItem {

@@ -34,11 +34,8 @@ namespace backend {
 
 int showMessageBox(const MessageBoxRequest& request)
 {
-    const bool yesNo = request.buttons == ButtonsYesNo;
-    const int answer = answerOf(page::openMessageBox(request.title, request.prompt, yesNo));
-    if (answer == AnswerYes || answer == AnswerNo)
-        return answer;
-    return AnswerOk;
+    const int answer = answerOf(page::openMessageBox(request.title, request.prompt, request.asksYesOrNo()));
+    return answerOfClosedBox(answer == AnswerYes, answer == AnswerNo);
 }
 
 std::optional<Colour> showColourChooser(const Form&, Colour initial)

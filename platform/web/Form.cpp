@@ -29,7 +29,8 @@ Form::Form(const std::string& caption, int clientWidthTwips, int clientHeightTwi
 
 Form::~Form() = default;
 
-// A closed window comes back at the place of a new one.
+// A closed window comes back at the place of a new one. The page centres the game's window and
+// cascades the others: a page has no screen places, so the client's is not asked for.
 void Form::showWindow()
 {
     native_->closed = false;
@@ -60,9 +61,6 @@ void Form::setIcon(const std::string& resourceName)
     if (const EmbeddedFile* icon = embeddedFile(resourceName))
         page::setFormIcon(native_->id, icon->bytes, int(icon->size));
 }
-
-// The page centres the game's window and cascades the others: a page has no screen places.
-void Form::placeClientOnScreen(int, int) {}
 
 void Form::setTabOrder(std::initializer_list<const Control*> controls)
 {

@@ -36,22 +36,11 @@ Image::Image(Form& form) : Control(makeCell(form))
     native().repaint = redraw;
 }
 
-Image::~Image() = default;
-
-void Image::setPicture(const Picture* picture)
+void Image::showPicture()
 {
-    if (picture_ == picture)
-        return;
-    picture_ = picture;
-    native().picture = picture;
+    native().picture = picture_;
     invalidate(native());
     rename(native());
-}
-
-void Image::loadPicture(const std::string& resourceName, const std::string& description)
-{
-    owned_ = std::make_unique<Picture>(resourceName, description);
-    setPicture(owned_.get());
 }
 
 void Image::setFramed(bool framed)

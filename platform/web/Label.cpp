@@ -17,12 +17,9 @@ std::unique_ptr<NativeControl> makeLabel(Form& form)
 
 Label::Label(Form& form) : Control(makeLabel(form)) {}
 
-void Label::setCaption(const std::string& caption)
+void Label::showCaption()
 {
-    if (caption_ == caption)
-        return;
-    caption_ = caption;
-    page::setText(native().id, caption);
+    page::setText(native().id, caption_);
 }
 
 void Label::setFont(const FontSpec& font)

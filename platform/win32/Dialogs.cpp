@@ -99,7 +99,7 @@ namespace backend {
 // and it is answered by its buttons only.
 int showMessageBox(const MessageBoxRequest& request)
 {
-    if (request.buttons != ButtonsYesNo)
+    if (!request.asksYesOrNo())
         return answerOf(showBox(request, MB_OK), request.buttons);
     BoxWithoutCancel onlyButtons;
     return answerOf(showBox(request, MB_YESNO), request.buttons);

@@ -82,7 +82,7 @@ void Form::showWindow()
             giveFormFont(form);
         if (!form.childrenLaidOut)
             layOutChildWindows(form);
-        placeForShowing(form);
+        placeForShowing(form, clientScreenPlace_);
     }
     if (IsIconic(form.hwnd))
         ShowWindow(form.hwnd, SW_RESTORE);
@@ -127,13 +127,6 @@ void Form::setIcon(const std::string& resourceName)
 {
     native_->iconName = resourceName;
     applyIcons(*native_);
-}
-
-void Form::placeClientOnScreen(int leftTwips, int topTwips)
-{
-    native_->hasScreenPlace = true;
-    native_->screenLeftTwips = leftTwips;
-    native_->screenTopTwips = topTwips;
 }
 
 void Form::setTabOrder(std::initializer_list<const Control*> controls)

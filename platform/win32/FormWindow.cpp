@@ -237,10 +237,10 @@ void fitClientArea(NativeForm& form)
         resizeBy(form.hwnd, dx, dy);
 }
 
-void placeForShowing(NativeForm& form)
+void placeForShowing(NativeForm& form, const std::optional<TwipsPoint>& clientPlace)
 {
     // The place is measured on the primary screen, whose top-left corner is the screen's origin.
-    if (form.hasScreenPlace) {
+    if (clientPlace) {
         const UINT dpi = dpiAtPoint(POINT{0, 0});
         if (dpi != form.dpi)
             applyDpi(form, dpi);
@@ -248,8 +248,8 @@ void placeForShowing(NativeForm& form)
     const SIZE client = clientPixels(form, form.dpi);
     POINT corner{0, 0};
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
-    if (form.hasScreenPlace)
-        corner = POINT{devicePixels(form.screenLeftTwips, form.dpi), devicePixels(form.screenTopTwips, form.dpi)};
+    if (clientPlace)
+        corner = POINT{devicePixels(clientPlace->left, form.dpi), devicePixels(clientPlace->top, form.dpi)};
     else
         flags |= SWP_NOMOVE;
     const RECT outer = windowRectForClient(RECT{corner.x, corner.y, corner.x + client.cx, corner.y + client.cy},
@@ -263,11 +263,11 @@ void placeForShowing(NativeForm& form)
     if (!dx && !dy)
         return;
     resizeBy(form.hwnd, dx, dy);
-    if (form.hasScreenPlace)
-        moveClientToScreenPlace(form);
+    if (clientPlace)
+        moveClientToScreenPlace(form, *clientPlace);
 }
 
-void moveClientToScreenPlace(NativeForm& form)
+void moveClientToScreenPlace(NativeForm& form, TwipsPoint clientPlace)
 {
     // The place is measured on the primary screen, whose top-left corner is the screen's origin.
     const UINT dpi = dpiAtPoint(POINT{0, 0});
@@ -275,7 +275,7 @@ void moveClientToScreenPlace(NativeForm& form)
         applyDpi(form, dpi);
         fitClientArea(form);
     }
-    const POINT wanted{devicePixels(form.screenLeftTwips, dpi), devicePixels(form.screenTopTwips, dpi)};
+    const POINT wanted{devicePixels(clientPlace.left, dpi), devicePixels(clientPlace.top, dpi)};
     RECT outer;
     GetWindowRect(form.hwnd, &outer);
     POINT clientCorner{0, 0};

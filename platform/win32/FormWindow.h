@@ -4,6 +4,8 @@
 
 #include "Win32Native.h"
 
+#include <optional>
+
 namespace platform {
 
 // The form whose window this is now; null for any other window, and for one made anew since.
@@ -16,11 +18,12 @@ HWND makeFormWindow(NativeForm& form);
 void fitClientArea(NativeForm& form);
 
 // As the window is shown: its size for the client area and its place, in one placement where the
-// frame and the menu bar are as the system's estimate has them.
-void placeForShowing(NativeForm& form);
+// frame and the menu bar are as the system's estimate has them. Without a client place the system's
+// own stays.
+void placeForShowing(NativeForm& form, const std::optional<TwipsPoint>& clientPlace);
 
 // The client area's top-left corner goes where the form asked, in twips from the screen's corner.
-void moveClientToScreenPlace(NativeForm& form);
+void moveClientToScreenPlace(NativeForm& form, TwipsPoint clientPlace);
 
 // A hidden window the user closed goes where the system puts a new window, restored.
 void placeAsNewWindow(NativeForm& form);

@@ -93,22 +93,11 @@ Image::Image(Form& form) : Control(makePicture(form))
     native().view = std::make_unique<PictureView>(native());
 }
 
-Image::~Image() = default;
-
-void Image::setPicture(const Picture* picture)
+void Image::showPicture()
 {
-    if (picture_ == picture)
-        return;
-    picture_ = picture;
-    viewOf(*this).picture = picture;
+    viewOf(*this).picture = picture_;
     drawSoon(native());
     viewOf(*this).rename();
-}
-
-void Image::loadPicture(const std::string& resourceName, const std::string& description)
-{
-    owned_ = std::make_unique<Picture>(resourceName, description);
-    setPicture(owned_.get());
 }
 
 void Image::setFramed(bool framed)

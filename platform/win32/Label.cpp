@@ -95,12 +95,9 @@ Label::Label(Form& form) : Control(makeLabel(form))
     native().view = std::make_unique<LabelView>(native());
 }
 
-void Label::setCaption(const std::string& caption)
+void Label::showCaption()
 {
-    if (caption_ == caption)
-        return;
-    caption_ = caption;
-    SetWindowTextW(native().hwnd, toWide(caption).c_str());
+    SetWindowTextW(native().hwnd, toWide(caption_).c_str());
     viewOf(*this).fitIfAutoSized();
 }
 

@@ -89,9 +89,6 @@ struct NativeForm {
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
     bool closed = false;                 // by the user: the next Show places it as a new window
-    bool hasScreenPlace = false;
-    int screenLeftTwips = 0;
-    int screenTopTwips = 0;
     ColourBrush background{SystemButtonFace};
     FontSpec font{};                     // the controls' font until they are given their own
     bool hasFont = false;
