@@ -36,6 +36,7 @@ bool CommandButton::Enabled() const
     return native().enabled;
 }
 
+// Disabled with the focus, it hands the focus on to the next control (page/script/ControlFocus.js).
 void CommandButton::setEnabled(bool enabled)
 {
     if (native().enabled == enabled)
@@ -55,6 +56,7 @@ void CommandButton::click()
         raiseEvent(clickHandler_);
 }
 
+// Given while its window is hidden, the focus comes to it when the window shows (ControlFocus.js).
 void CommandButton::setFocus()
 {
     page::focus(native().form.id, native().id);

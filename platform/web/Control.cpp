@@ -25,6 +25,7 @@ Control::Control(std::unique_ptr<NativeControl> native) : native_(std::move(nati
 
 Control::~Control() = default;
 
+// The page puts a canvas's box on whole device pixels (page/script/CanvasPixels.js).
 void Control::place(const TwipsRect& twips)
 {
     native_->place = twips;
@@ -45,6 +46,7 @@ void Control::setVisible(bool visible)
     if (native_->visible == visible)
         return;
     native_->visible = visible;
+    // Shown again, an announcing label is told with the next changes (page/script/StatusRegion.js).
     page::setVisible(native_->id, visible);
     // Left unpainted while hidden.
     if (visible && native_->invalid) {

@@ -17,6 +17,7 @@ NativeForm::~NativeForm()
 }
 
 // The window's frame, caption and close box are the page's; its client area is laid out in pixels.
+// A floating window is dragged by its title bar, never out of the page (page/script/WindowDragging.js).
 Form::Form(const std::string& caption, int clientWidthTwips, int clientHeightTwips)
     : native_(std::make_unique<NativeForm>()), backColor_(SystemButtonFace)
 {
@@ -30,7 +31,9 @@ Form::Form(const std::string& caption, int clientWidthTwips, int clientHeightTwi
 Form::~Form() = default;
 
 // A closed window comes back at the place of a new one. The page centres the game's window and
-// cascades the others: a page has no screen places, so the client's is not asked for.
+// opens the others beside its controls, where there is room (page/script/WindowPlacing.js): a page
+// has no screen places, so the client's is not asked for.
+// Shown, it comes to the front with the focus where it was last (WindowFocus.js), scaled to the page.
 void Form::showWindow()
 {
     native_->closed = false;
@@ -62,6 +65,7 @@ void Form::setIcon(const std::string& resourceName)
         page::setFormIcon(native_->id, icon->bytes, int(icon->size));
 }
 
+// The page moves the controls named after the window's others, in this order, which Tab follows.
 void Form::setTabOrder(std::initializer_list<const Control*> controls)
 {
     std::vector<int> ids;

@@ -11,6 +11,7 @@ NativeMenuItem::~NativeMenuItem()
     forget(id);
 }
 
+// F10 or Alt alone reaches the menu bar, whose arrows move as on the desktop (page/script/MenuKeyboard.js).
 MenuItem::MenuItem(Form& form, const std::string& caption) : native_(std::make_unique<NativeMenuItem>())
 {
     native_->form = &form.native();
@@ -32,6 +33,7 @@ MenuItem::MenuItem(MenuItem& parent, const std::string& caption, Kind kind) : na
 // The menus go with the form's window, which takes its menu bar and all below it along.
 MenuItem::~MenuItem() = default;
 
+// Marked, an item makes each command of its menu a radio item to a screen reader (page/script/Menus.js).
 void MenuItem::setChecked(bool checked)
 {
     checked_ = checked;
@@ -43,6 +45,7 @@ void MenuItem::setClickHandler(Handler handler)
     clickHandler_ = std::move(handler);
 }
 
+// The page closes its menus before it queues the click.
 void MenuItem::click()
 {
     if (native_->command)

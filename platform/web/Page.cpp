@@ -5,7 +5,8 @@
 #include <map>
 
 // Every body hands over to RotamoPage, the page's script (page/script/), so that the calls stay
-// one line each and the script can be read on its own.
+// one line each and the script can be read on its own. EM_JS keeps each call's C signature beside
+// its JavaScript; an Emscripten JS library would hold the same bodies apart from their signatures.
 EM_JS(int, js_newForm, (const char* caption, int width, int height),
       { return RotamoPage.newForm(UTF8ToString(caption), width, height); });
 EM_JS(void, js_removeElement, (int id), { RotamoPage.removeElement(id); });

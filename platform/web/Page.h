@@ -53,10 +53,13 @@ int newMenu(int formId, const std::string& caption);
 int newMenuItem(int parentId, const std::string& caption, MenuKind kind);
 void setMenuChecked(int id, bool checked);
 
-// A box in the page; its answer comes through the queue under the number returned.
+// A box in the page; its answer comes through the queue under the number returned. Closed, it gives
+// the focus back to the control that had it; Esc answers OK or Cancel, and nothing in a Yes/No box
+// (page/script/ModalBoxes.js, MessageBoxes.js).
 int openMessageBox(const std::string& title, const std::string& prompt, bool yesNo);
 int openColourChooser(std::uint32_t initialRgb);
 
+// The page's notice that the game has ended, whose button loads the page again (EndNotices.js).
 void showEnded();
 void programFinished();
 

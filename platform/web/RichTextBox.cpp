@@ -14,6 +14,7 @@ std::unique_ptr<NativeControl> makeTextBox(Form& form)
 
 } // namespace
 
+// The page turns the browser's spelling check off in it (page/script/Controls.js).
 RichTextBox::RichTextBox(Form& form) : Control(makeTextBox(form)) {}
 
 // The page keeps a line break as LF alone; read back, the lines are joined by CR LF as they were set.
