@@ -47,7 +47,7 @@ build_page() {
     "$clone/scripts/install-deps.sh" web
     export NODE_PATH=/usr/share/nodejs
     emcmake cmake -S "$clone" -B "$clone/build-web" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$clone/build-web" --parallel "$(nproc)" --target rotamo
+    cmake --build "$clone/build-web" --parallel "$(nproc)" --target rotamo_page
 }
 
 # Each build in a subshell of its own, so that its settings stay with it.

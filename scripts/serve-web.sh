@@ -8,6 +8,6 @@ port=${1:-8000}
 "$root/scripts/install-deps.sh" web
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target rotamo
+cmake --build "$build" --parallel "$(nproc)" --target rotamo_page
 echo "The game: http://127.0.0.1:$port/  (one file to open from disk: $build/rotamo.html)"
 exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$build/web"
