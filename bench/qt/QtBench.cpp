@@ -4,7 +4,6 @@
 #include "QtNative.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QEventLoop>
 #include <QPaintEvent>
 #include <QTimer>
@@ -14,42 +13,36 @@
 #include <memory>
 #include <sys/resource.h>
 #include <typeinfo>
+#include <utility>
 
 namespace bench {
 namespace {
 
-// Watches the paint events of every top-level window and of every widget in it: a window whose
-// children cover it opaquely gets no paint event of its own. The frame is done from a 0-ms timer,
-// once the painting pass that raised the first paint event has finished and been flushed.
-class FirstFrameWatcher : public QObject {
+// Calls back on every paint event of the widgets given and of every widget in them, without their
+// code taking part: a window whose children cover it opaquely gets no paint event of its own.
+class PaintWatcher : public QObject {
 public:
-    explicit FirstFrameWatcher(QEventLoop& loop) : loop_(loop)
+    using Callback = std::function<void(QObject* painted, QPaintEvent* event)>;
+
+    PaintWatcher(const QWidgetList& widgets, Callback callback) : callback_(std::move(callback))
     {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            window->installEventFilter(this);
-            for (QWidget* child : window->findChildren<QWidget*>())
+        for (QWidget* widget : widgets) {
+            widget->installEventFilter(this);
+            for (QWidget* child : widget->findChildren<QWidget*>())
                 child->installEventFilter(this);
         }
     }
 
-    std::optional<Clock::time_point> firstFrame;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !painted_) {
-            painted_ = true;
-            QTimer::singleShot(0, this, [this] {
-                firstFrame = Clock::now();
-                loop_.quit();
-            });
-        }
+        if (event->type() == QEvent::Paint)
+            callback_(watched, static_cast<QPaintEvent*>(event));
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QEventLoop& loop_;
-    bool painted_ = false;
+    Callback callback_;
 };
 
 // The class's own name: the game's painted controls carry no meta-object of their own.
@@ -60,34 +53,6 @@ std::string kindOf(const QObject* object)
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 ? std::string(name.get()) : std::string(mangled);
 }
-
-// The paint events of the form's client area and of every widget in it, by class.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* client) : client_(client)
-    {
-        client->installEventFilter(this);
-        for (QWidget* child : client->findChildren<QWidget*>())
-            child->installEventFilter(this);
-    }
-
-    std::map<std::string, PaintTally> tallies;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            PaintTally& tally = tallies[watched == client_ ? "client area" : kindOf(watched)];
-            ++tally.paints;
-            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
-                tally.pixels += (long long)rect.width() * rect.height();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* client_;
-};
 
 double seconds(const timeval& time)
 {
@@ -104,13 +69,23 @@ void runEventLoopFor(int milliseconds)
     loop.exec();
 }
 
+// The frame is done from a 0-ms timer, once the painting pass that raised the first paint event
+// has finished and been flushed.
 std::optional<Clock::time_point> runUntilFirstFrame()
 {
     QEventLoop loop;
-    FirstFrameWatcher watcher(loop);
+    std::optional<Clock::time_point> firstFrame;
+    bool painted = false;
+    PaintWatcher watcher(QApplication::topLevelWidgets(), [&](QObject*, QPaintEvent*) {
+        if (!std::exchange(painted, true))
+            QTimer::singleShot(0, &loop, [&] {
+                firstFrame = Clock::now();
+                loop.quit();
+            });
+    });
     QTimer::singleShot(FirstFrameLimitMs, &loop, &QEventLoop::quit);
     loop.exec();
-    return watcher.firstFrame;
+    return firstFrame;
 }
 
 CpuUse processCpuUse()
@@ -125,15 +100,23 @@ std::string systemName()
     return "platform " + QGuiApplication::platformName().toStdString();
 }
 
+// The form's client area and every widget in it, by class.
 void countPaints(const platform::Form& form, int milliseconds, const long& ticks)
 {
+    QWidget* client = platform::clientOf(form);
+    std::map<std::string, PaintTally> tallies;
+    PaintWatcher watcher({client}, [&](QObject* painted, QPaintEvent* event) {
+        PaintTally& tally = tallies[painted == client ? "client area" : kindOf(painted)];
+        ++tally.paints;
+        for (const QRect& rect : event->region())
+            tally.pixels += (long long)rect.width() * rect.height();
+    });
     const long ticksBefore = ticks;
-    PaintCounter counter(platform::clientOf(form));
     runEventLoopFor(milliseconds);
     const long counted = ticks - ticksBefore;
     const std::string title = "  repaints while the reels turn, over " + std::to_string(milliseconds) + " ms (" +
                               std::to_string(counted) + " ticks):\n";
-    printPaints(title.c_str(), counter.tallies, counted, "    %-24s %8ld paints  %6.2f paints/tick  %9.0f px/tick\n");
+    printPaints(title.c_str(), tallies, counted, "    %-24s %8ld paints  %6.2f paints/tick  %9.0f px/tick\n");
 }
 
 } // namespace bench
