@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # the options are read, and game and bare set, by the sourcing scripts
 # Sourced by bench/run.sh (Qt) and bench/run-windows.sh (Win32 under wine): runs the measuring
 # programs, each a whole process, and prints their tables. /usr/bin/time gives a process's peak
 # RSS (wait4's), bash's clock its wall time, bash's `time` its CPU (user + sys, to the ms).

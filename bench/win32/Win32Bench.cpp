@@ -11,8 +11,30 @@ namespace {
 
 constexpr UINT ProbeMessage = WM_APP + 0x51;
 constexpr DWORD NoWait = 0;
+constexpr int ClassNameCapacity = 128;
 
-// The first frame of this thread's windows: a message hook sees every WM_PAINT the loop takes.
+// Sees every WM_PAINT this thread's loop takes, before it is dispatched, while the window's
+// update region is still there, without the windows' code taking part.
+std::function<void(HWND painted)> paintSeen;
+
+LRESULT CALLBACK paintHook(int code, WPARAM removal, LPARAM messageAddress)
+{
+    const auto* message = reinterpret_cast<const MSG*>(messageAddress);
+    if (code == HC_ACTION && removal == PM_REMOVE && message->message == WM_PAINT && paintSeen)
+        paintSeen(message->hwnd);
+    return CallNextHookEx(nullptr, code, removal, messageAddress);
+}
+
+void runSeeingPaints(int milliseconds, std::function<void(HWND painted)> observer)
+{
+    paintSeen = std::move(observer);
+    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, paintHook, nullptr, GetCurrentThreadId());
+    runEventLoopFor(milliseconds);
+    UnhookWindowsHookEx(hook);
+    paintSeen = nullptr;
+}
+
+// The first frame of this thread's windows.
 struct Watch {
     HWND probe = nullptr;
     bool probePending = false;
@@ -44,38 +66,6 @@ LRESULT CALLBACK probeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     return 0;
 }
 
-LRESULT CALLBACK messageHook(int code, WPARAM removal, LPARAM messageAddress)
-{
-    const auto* message = reinterpret_cast<const MSG*>(messageAddress);
-    if (code == HC_ACTION && removal == PM_REMOVE && message->message == WM_PAINT && watching &&
-        !watching->firstFrame && !watching->probePending) {
-        watching->probePending = true;
-        PostMessageW(watching->probe, ProbeMessage, 0, 0);
-    }
-    return CallNextHookEx(nullptr, code, removal, messageAddress);
-}
-
-constexpr int ClassNameCapacity = 128;
-
-std::map<std::string, PaintTally>* counting = nullptr;
-
-// The WM_PAINT messages this thread's loop takes, by window class, with the area each has to
-// paint, seen before they are dispatched.
-LRESULT CALLBACK paintHook(int code, WPARAM removal, LPARAM messageAddress)
-{
-    const auto* message = reinterpret_cast<const MSG*>(messageAddress);
-    if (code == HC_ACTION && removal == PM_REMOVE && message->message == WM_PAINT && counting) {
-        char name[ClassNameCapacity] = {};
-        GetClassNameA(message->hwnd, name, ClassNameCapacity);
-        RECT update{};
-        GetUpdateRect(message->hwnd, &update, FALSE);
-        PaintTally& tally = (*counting)[name];
-        ++tally.paints;
-        tally.pixels += (long long)(update.right - update.left) * (update.bottom - update.top);
-    }
-    return CallNextHookEx(nullptr, code, removal, messageAddress);
-}
-
 double seconds(const FILETIME& time)
 {
     return double((ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
@@ -96,11 +86,14 @@ std::optional<Clock::time_point> runUntilFirstFrame()
     watch.probe = CreateWindowExW(0, platform::registerWindowClass(L"BenchFirstFrameProbe", probeProcedure), L"", 0, 0,
                                   0, 0, 0, HWND_MESSAGE, nullptr, platform::programModule(), nullptr);
     watching = &watch;
-    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, messageHook, nullptr, GetCurrentThreadId());
-    runEventLoopFor(FirstFrameLimitMs);
+    runSeeingPaints(FirstFrameLimitMs, [&watch](HWND) {
+        if (!watch.firstFrame && !watch.probePending) {
+            watch.probePending = true;
+            PostMessageW(watch.probe, ProbeMessage, 0, 0);
+        }
+    });
     MSG quit;
     PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-    UnhookWindowsHookEx(hook);
     DestroyWindow(watch.probe);
     watching = nullptr;
     return watch.firstFrame;
@@ -123,17 +116,21 @@ std::string systemName()
     return version ? std::string("wine ") + version() : std::string("Windows");
 }
 
-// A cell draws its new picture at once, outside any paint message, so these show what else a
-// tick makes repaint.
+// By window class, with the area each has to paint. A cell draws its new picture at once, outside
+// any paint message, so these show what else a tick makes repaint.
 void countPaints(const platform::Form&, int milliseconds, const long& ticks)
 {
     std::map<std::string, PaintTally> tallies;
     const long ticksBefore = ticks;
-    counting = &tallies;
-    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, paintHook, nullptr, GetCurrentThreadId());
-    runEventLoopFor(milliseconds);
-    UnhookWindowsHookEx(hook);
-    counting = nullptr;
+    runSeeingPaints(milliseconds, [&tallies](HWND painted) {
+        char name[ClassNameCapacity] = {};
+        GetClassNameA(painted, name, ClassNameCapacity);
+        RECT update{};
+        GetUpdateRect(painted, &update, FALSE);
+        PaintTally& tally = tallies[name];
+        ++tally.paints;
+        tally.pixels += (long long)(update.right - update.left) * (update.bottom - update.top);
+    });
     const long counted = ticks - ticksBefore;
     const std::string title = "  paint messages while the reels turn, over " + std::to_string(milliseconds) +
                               " ms (" + std::to_string(counted) + " ticks):\n";

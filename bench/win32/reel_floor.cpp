@@ -3,6 +3,7 @@
 // One phase per run, idle or turning, as bench_reel_cpu.exe; it prints the phase line of Bench.h.
 //   bench_reel_floor.exe SECONDS idle|turning
 #include "Bench.h"
+#include "Win32Support.h"
 
 #include <windows.h>
 
@@ -40,27 +41,14 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     return 0;
 }
 
-const wchar_t* registerClass(const wchar_t* name, WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = name;
-    RegisterClassExW(&windowClass);
-    return name;
-}
-
 HWND makeWindows()
 {
     RECT outer{0, 0, ClientWidth, ClientHeight};
     AdjustWindowRectEx(&outer, WindowStyle, FALSE, 0);
-    HWND window = CreateWindowExW(0, registerClass(L"BenchFloor", windowProcedure), L"floor", WindowStyle,
+    HWND window = CreateWindowExW(0, platform::registerWindowClass(L"BenchFloor", windowProcedure), L"floor", WindowStyle,
                                   CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top,
                                   nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    const wchar_t* reelClass = registerClass(L"BenchFloorReel", reelProcedure);
+    const wchar_t* reelClass = platform::registerWindowClass(L"BenchFloorReel", reelProcedure);
     for (std::size_t i = 0; i < reels.size(); ++i)
         reels[i] = CreateWindowExW(0, reelClass, L"", WS_CHILD | WS_VISIBLE, bench::ReelLefts[i], bench::ReelTop,
                                    bench::ReelWidths[i], bench::ReelHeight, window, nullptr, GetModuleHandleW(nullptr),
