@@ -14,10 +14,10 @@ int reportFirstFrame(Clock::time_point sinceMain, std::optional<Clock::time_poin
     return 0;
 }
 
-void printPaints(const char* title, const std::map<std::string, PaintTally>& tallies, long ticks,
+void printPaints(const char* what, int milliseconds, long ticks, const std::map<std::string, PaintTally>& tallies,
                  const char* rowFormat)
 {
-    std::printf("%s", title);
+    std::printf("  %s while the reels turn, over %d ms (%ld ticks):\n", what, milliseconds, ticks);
     const double perTick = ticks > 0 ? 1.0 / double(ticks) : 0.0;
     PaintTally all;
     for (const auto& [name, tally] : tallies) {

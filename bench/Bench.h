@@ -61,9 +61,9 @@ void countPaints(const platform::Form& form, int milliseconds, const long& ticks
 // Shared.
 // Prints "first_frame_ms MS" since main() for the driver; returns the exit code, 1 for no frame.
 int reportFirstFrame(Clock::time_point sinceMain, std::optional<Clock::time_point> firstFrame);
-// Prints the title, then a row in rowFormat (name, paints, paints and pixels per tick) for each
-// kind of control and for all.
-void printPaints(const char* title, const std::map<std::string, PaintTally>& tallies, long ticks,
+// Prints "  WHAT while the reels turn, over MS ms (TICKS ticks):", then a row in rowFormat (name,
+// paints, paints and pixels per tick) for each kind of control and for all.
+void printPaints(const char* what, int milliseconds, long ticks, const std::map<std::string, PaintTally>& tallies,
                  const char* rowFormat);
 // Runs the event loop for so many seconds and prints, for the driver,
 // "phase NAME WALL_S USER_S SYSTEM_S TICKS SWITCHES" of that stretch as the process saw it.

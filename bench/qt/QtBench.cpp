@@ -113,10 +113,8 @@ void countPaints(const platform::Form& form, int milliseconds, const long& ticks
     });
     const long ticksBefore = ticks;
     runEventLoopFor(milliseconds);
-    const long counted = ticks - ticksBefore;
-    const std::string title = "  repaints while the reels turn, over " + std::to_string(milliseconds) + " ms (" +
-                              std::to_string(counted) + " ticks):\n";
-    printPaints(title.c_str(), tallies, counted, "    %-24s %8ld paints  %6.2f paints/tick  %9.0f px/tick\n");
+    printPaints("repaints", milliseconds, ticks - ticksBefore, tallies,
+                "    %-24s %8ld paints  %6.2f paints/tick  %9.0f px/tick\n");
 }
 
 } // namespace bench

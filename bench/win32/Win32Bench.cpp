@@ -131,10 +131,8 @@ void countPaints(const platform::Form&, int milliseconds, const long& ticks)
         ++tally.paints;
         tally.pixels += (long long)(update.right - update.left) * (update.bottom - update.top);
     });
-    const long counted = ticks - ticksBefore;
-    const std::string title = "  paint messages while the reels turn, over " + std::to_string(milliseconds) +
-                              " ms (" + std::to_string(counted) + " ticks):\n";
-    printPaints(title.c_str(), tallies, counted, "    %-24s %6ld paints %7.2f paints/tick %10.0f px/tick\n");
+    printPaints("paint messages", milliseconds, ticks - ticksBefore, tallies,
+                "    %-24s %6ld paints %7.2f paints/tick %10.0f px/tick\n");
 }
 
 } // namespace bench
