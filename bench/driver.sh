@@ -9,7 +9,7 @@ seconds=10   # of each timed phase
 cpu_runs=3   # runs of the CPU benchmark, whose median is judged
 scratch=$(mktemp -d)
 cleanups=("rm -rf '$scratch'")
-trap 'for step in "${cleanups[@]}"; do eval "$step"; done' EXIT
+trap 'for step in "${cleanups[@]}"; do eval "$step" || true; done' EXIT
 
 read_options() {
     while [ $# -gt 0 ]; do
