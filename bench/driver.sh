@@ -3,7 +3,8 @@
 # programs, each a whole process, and prints their tables. /usr/bin/time gives a process's peak
 # RSS (wait4's), bash's clock its wall time, bash's `time` its CPU (user + sys, to the ms).
 # Usage: source driver.sh; read_options [--runs N] [--seconds S] [--cpu-runs C]
-export LC_ALL=C
+# Numbers with a decimal point, whatever the locale; the programs keep the caller's own.
+awk() { LC_ALL=C command awk "$@"; }
 runs=15      # start-ups of each program
 seconds=10   # of each timed phase
 cpu_runs=3   # runs of the CPU benchmark, whose median is judged
@@ -38,7 +39,7 @@ run_quietly() {
     local start=$EPOCHREALTIME end status=0 TIMEFORMAT='%3U %3S'
     { time "$@" >"$scratch/out" 2>"$scratch/errors" </dev/null || status=$?; } 2>"$scratch/cpu"
     end=$EPOCHREALTIME
-    echo "$(awk -v s="$start" -v e="$end" 'BEGIN { print (e - s) * 1000 }') $(cat "$scratch/cpu")" >"$scratch/took"
+    echo "$(awk -v s="${start/,/.}" -v e="${end/,/.}" 'BEGIN { print (e - s) * 1000 }') $(tr , . <"$scratch/cpu")" >"$scratch/took"
     sed -i 's/\r$//' "$scratch/out"  # Windows programs end their lines with CR LF
     [ $status -eq 0 ] || { echo "$* failed:"; cat "$scratch/out" "$scratch/errors"; }
     return $status
