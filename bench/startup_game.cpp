@@ -1,19 +1,13 @@
 // The game from process start to its first painted frame, set up exactly as the program's main().
 #include "Application.h"
-#include "FirstFrame.h"
+#include "Bench.h"
 #include "Form1.h"
-
-#include <QElapsedTimer>
-#include "QtNative.h"
-
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
-    QElapsedTimer sinceMain;
-    sinceMain.start();
+    const bench::Clock::time_point sinceMain = bench::Clock::now();
     platform::Application app(argc, argv);
     Form1 game;
     game.Show();
-    return bench::runUntilFirstFrame(platform::windowOf(game), sinceMain);
+    return bench::reportFirstFrame(sinceMain, bench::runUntilFirstFrame());
 }

@@ -12,14 +12,15 @@ run_packages=(
 package_packages=(dpkg-dev file)
 # The tests are written with doctest; the end-to-end test drives the real program in an X server
 # of its own; the package tests check the launcher entry, the metadata and the manual as a desktop
-# would read them.
+# would read them. The benchmarks (bench/run.sh) take their processes' peak memory from GNU time.
 test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db doctest-dev
-    dbus-daemon dbus-x11 lintian)
+    dbus-daemon dbus-x11 lintian time)
 # The Windows program: cross-built with mingw-w64, packaged with NSIS, and run and tested under
-# wine in an X server of its own, the end-to-end test driving it as on Linux.
+# wine in an X server of its own, the end-to-end test driving it as on Linux; its benchmarks
+# (bench/run-windows.sh) take peak memory from GNU time and find the wineserver with pgrep.
 windows_packages=(
     gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix nsis wine wine64 doctest-dev file
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick time procps
 )
 
 # The page: built with Emscripten, tested in Chromium (driven from node by puppeteer-core, which

@@ -13,11 +13,7 @@ done
 state=${ROTAMO_WINE_STATE:-$build/wine}
 
 "$here/wine-session.sh" start "$state"
-export WINEPREFIX="$state/prefix"
-export WINEARCH=win64
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export DISPLAY=":$(cat "$state/display")"
+eval "$("$here/wine-session.sh" environment "$state")"
 
 # Wine starts its helper processes (services, the desktop) from whichever program needs them
 # first, and they keep that program's output open for as long as the session lives: CTest would

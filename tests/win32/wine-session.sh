@@ -2,7 +2,8 @@
 # The wine session that the Windows tests run in: a private prefix made once, with its settings;
 # a private Xvfb, as wine's null display driver paints nothing; and one persistent wineserver, so
 # that no test pays for starting wine on its own.
-# Usage: wine-session.sh start|stop STATE_DIR
+# Usage: wine-session.sh start|stop|environment STATE_DIR
+# environment prints the exports that put a shell into a started session, for eval.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 action=$1
@@ -75,8 +76,14 @@ stop() {
     rm -f "$state/xvfb.pid" "$state/display"
 }
 
+environment() {
+    printf 'export WINEPREFIX=%q WINEARCH=%q WINEDEBUG=%q WINEDLLOVERRIDES=%q DISPLAY=:%s\n' "$WINEPREFIX" "$WINEARCH" \
+        "$WINEDEBUG" "$WINEDLLOVERRIDES" "$(cat "$state/display")"
+}
+
 case "$action" in
     start) start ;;
     stop) stop ;;
-    *) echo "usage: $0 start|stop STATE_DIR" >&2; exit 2 ;;
+    environment) environment ;;
+    *) echo "usage: $0 start|stop|environment STATE_DIR" >&2; exit 2 ;;
 esac
