@@ -280,3 +280,37 @@ test('the canvases are painted again at a new pixel ratio, with the page\'s widt
     if (Number.isInteger(ratio)) assert.deepEqual(await notShownAsDrawn(page, Cells, ratio), [], `at ${ratio}`);
   }
 });
+
+// Where each shown window's client area starts, in device pixels, and how far that is from the
+// nearest whole one. Layout keeps 64ths of a CSS pixel, which is as near as a box can come.
+async function clientsOffGrid(page, ratio) {
+  return page.evaluate((ratio) => Array.from(document.querySelectorAll('.holder:not([hidden])')).flatMap((holder) => {
+    const corner = holder.querySelector('.client').getBoundingClientRect();
+    const name = holder.querySelector('.caption').textContent;
+    return [corner.left, corner.top].map((css) => css * ratio)
+      .filter((device) => Math.abs(device - Math.round(device)) > ratio / 64 + 1e-9).map((device) => `${name} at ${device}`);
+  }), ratio);
+}
+
+// A window's client area starts on a device pixel wherever it stands, so that what it holds is
+// never blended across two: the game's window centred in the page, the help window opened beside
+// it, and after a drag of its title bar by a fraction of a CSS pixel.
+test('every window\'s client area starts on a device pixel, opened or dragged, at a fractional ratio', async (t) => {
+  for (const ratio of [1.25, 1.5]) {
+    await t.test(`at ${ratio}`, async (t) => {
+      const { page } = await openGame(t, { screenRatio: ratio });
+      await chooseMenu(page, '(ヘルプ)', 'あそびかた');
+      await page.waitForSelector('.holder.floating:not([hidden])');
+      assert.deepEqual(await clientsOffGrid(page, ratio), [], 'opened');
+      const bar = await (await page.$('.holder.floating .titlebar')).boundingBox();
+      const before = await page.$eval('.holder.floating', (holder) => holder.getBoundingClientRect().toJSON());
+      await page.mouse.move(bar.x + 30.3, bar.y + 10.6);
+      await page.mouse.down();
+      await page.mouse.move(bar.x + 30.3 - 47.7, bar.y + 10.6 + 33.45, { steps: 3 });
+      await page.mouse.up();
+      const after = await page.$eval('.holder.floating', (holder) => holder.getBoundingClientRect().toJSON());
+      assert.ok(after.left < before.left - 40 && after.top > before.top + 30, 'the drag moved the help window');
+      assert.deepEqual(await clientsOffGrid(page, ratio), [], 'dragged');
+    });
+  }
+});
