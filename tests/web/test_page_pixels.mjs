@@ -166,79 +166,151 @@ function runs(cell, line, across, at) {
   return found;
 }
 
-// Whether the screen shows the canvas exactly as its backing store, device pixel for device pixel,
-// at some place within two device pixels of where its box says: the browser snaps the box to the
-// device's grid, but must never stretch or blend what is drawn.
-async function shownAsDrawn(page, name, ratio) {
+// The canvases of those names the screen does not show exactly as their backing stores, device
+// pixel for device pixel, at some place within two device pixels of where their boxes say: the
+// browser snaps a box to the device's grid, but must never stretch or blend what is drawn. Only
+// what is drawn opaque is compared: around a lamp's circle the cell beneath shows.
+async function notShownAsDrawn(page, names, ratio) {
+  await mark(page);
   const shot = await page.screenshot({ encoding: 'base64' });
-  return page.$eval(control(name), async (canvas, base64, ratio) => {
-    const drawn = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    const box = canvas.getBoundingClientRect();
+  return page.evaluate(async (names, base64, ratio) => {
     const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))]));
     const screen = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
     screen.drawImage(bitmap, 0, 0);
-    for (let dy = -2; dy <= 2; ++dy) {
-      for (let dx = -2; dx <= 2; ++dx) {
-        const shown = screen.getImageData(Math.round(box.left * ratio) + dx, Math.round(box.top * ratio) + dy,
-                                          canvas.width, canvas.height).data;
-        let same = true;
-        for (let i = 0; same && i < drawn.length; i += 4)
-          same = shown[i] === drawn[i] && shown[i + 1] === drawn[i + 1] && shown[i + 2] === drawn[i + 2];
-        if (same) return true;
-      }
-    }
-    return false;
-  }, shot, ratio);
+    const shownAt = (canvas, drawn, left, top) => {
+      const shown = screen.getImageData(left, top, canvas.width, canvas.height).data;
+      for (let i = 0; i < drawn.length; i += 4)
+        if (drawn[i + 3] === 255 && (shown[i] !== drawn[i] || shown[i + 1] !== drawn[i + 1] || shown[i + 2] !== drawn[i + 2])) return false;
+      return true;
+    };
+    return names.filter((name) => {
+      const canvas = document.querySelector(`.holder.main [data-name="${name}"]`);
+      const drawn = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const box = canvas.getBoundingClientRect();
+      for (let dy = -2; dy <= 2; ++dy)
+        for (let dx = -2; dx <= 2; ++dx)
+          if (shownAt(canvas, drawn, Math.round(box.left * ratio) + dx, Math.round(box.top * ratio) + dy)) return false;
+      return true;
+    });
+  }, names, shot, ratio);
 }
 
-// Zoom and screens of every common density: the canvases are painted again at device pixels, so
-// that the browser shows them as they are, never stretched, and the frame and the lamps' outline
-// keep one width all round.
+const Cells = ['Image1(0)', 'Image1(1)', 'Image1(2)', 'Image3(0)', 'Image3(1)', 'Image3(2)', 'Image4(0)', 'Image4(1)', 'Image4(2)'];
+
+// The lamps lit at the moment.
+async function litLamps(page) {
+  await mark(page);
+  return page.$$eval('.holder.main .lamp:not([hidden])', (lamps) => lamps.map((lamp) => lamp.dataset.name));
+}
+
+// Screens of every common density: the canvases are drawn at device pixels, and the screen shows
+// every cell and lamp as drawn, never stretched or blended, with the frame and the lamps' outline
+// one width all round. Each ratio is a screen of its own, as a player's would be.
 test('cells and lamps are drawn at device pixels at every pixel ratio', async (t) => {
+  for (const ratio of [1, 1.25, 1.5, 2, 3]) {
+    await t.test(`at ${ratio}`, async (t) => {
+      const { page } = await openGame(t, { screenRatio: ratio });
+      assert.equal(await page.evaluate(() => devicePixelRatio), ratio);
+      const bear = await symbol(page, 'bear.gif');
+      const line = Math.max(1, Math.round(ratio));
+      const cell = await canvasPixels(page, 'Image1(0)');
+      assert.deepEqual([cell.width, cell.height], [Math.round(129 * ratio), Math.round(65 * ratio)]);
+      assert.ok(checkCell(cell, bear, Grey, line) > 100);
+      assert.deepEqual(await notShownAsDrawn(page, Cells, ratio), [], 'cells the screen shows otherwise than drawn');
+      // Across the middle row, each run of one colour is at least one whole symbol pixel wide: no
+      // thin seams of a blended or stretched column.
+      const block = (cell.width - 2 * line) / 32;
+      for (const width of runs(cell, line, true, Math.floor(cell.height / 2)))
+        assert.ok(width >= Math.floor(block), `a run ${width} wide, a pixel is ${block}`);
+      await lightLeftDiagonal(page);
+      const lamps = await litLamps(page);
+      assert.ok(lamps.includes('Shape1(4)'), lamps.join());
+      assert.deepEqual(await notShownAsDrawn(page, lamps, ratio), [], 'lamps the screen shows otherwise than drawn');
+      // A lamp: its outline as wide across as along, on every side.
+      const lamp = await canvasPixels(page, 'Shape1(4)');
+      assert.deepEqual([lamp.width, lamp.height], [Math.round(17 * ratio), Math.round(25 * ratio)]);
+      const middle = { x: Math.floor(lamp.width / 2), y: Math.floor(lamp.height / 2) };
+      const outline = (across, at, from, step) => {
+        let i = from;
+        const pixel = (k) => (across ? pixelAt(lamp, k, at) : pixelAt(lamp, at, k));
+        while (pixel(i)[3] === 0) i += step;
+        let width = 0;
+        while (pixel(i)[3] === 255 && pixel(i).slice(0, 3).join() === '0,0,0') {
+          ++width;
+          i += step;
+        }
+        return width;
+      };
+      const top = Math.floor((lamp.height - lamp.width) / 2);
+      assert.deepEqual([outline(true, middle.y, 0, 1), outline(true, middle.y, lamp.width - 1, -1),
+                        outline(false, middle.x, top, 1), outline(false, middle.x, lamp.height - 1 - top, -1)],
+                       [line, line, line, line], 'lamp outline');
+    });
+  }
+});
+
+// Zoom changes the page's width in CSS pixels as well as the ratio; a move to another screen may
+// change the ratio alone, which the page hears only from its resolution query. Chromium's emulated
+// metrics change the ratio without asking the page's media queries again, as a real screen change
+// does; emulated media make it ask them. Emulated metrics lay the page out in whole CSS pixels, so
+// that the screen is compared at whole ratios only.
+test('the canvases are painted again at a new pixel ratio, with the page\'s width changed or not', async (t) => {
   const { page } = await openGame(t);
-  const bear = await symbol(page, 'bear.gif');
-  await lightLeftDiagonal(page);
-  for (const [i, ratio] of [1, 1.25, 1.5, 2, 3].entries()) {
-    // Zoom changes the page's width in CSS pixels as well.
-    await page.setViewport({ width: 1024 - i, height: 768, deviceScaleFactor: ratio });
-    const size = [Math.round(129 * ratio), Math.round(65 * ratio)];
+  await page.evaluate(() => {
+    window.resizes = 0;
+    window.addEventListener('resize', () => { window.resizes++; });
+  });
+  // [page width, ratio]: the page starts 1024 wide at 1. An odd width would centre the game's window on
+  // half a CSS pixel, which the emulated metrics blend even at a whole ratio.
+  const cases = [[1024, 2], [1024, 3], [1023, 1.25], [1023, 1.5], [1024, 1]];
+  for (const [i, [width, ratio]] of cases.entries()) {
+    const resizes = await page.evaluate(() => window.resizes);
+    await page.setViewport({ width, height: 768, deviceScaleFactor: ratio });
+    await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: i % 2 ? 'reduce' : 'no-preference' }]);
     await mark(page);
     await page.waitForFunction((selector, [width, height]) => {
       const canvas = document.querySelector(selector);
       return canvas.width === width && canvas.height === height;
-    }, {}, control('Image1(0)'), size);
-    const line = Math.max(1, Math.round(ratio));
-    const cell = await canvasPixels(page, 'Image1(0)');
-    assert.ok(checkCell(cell, bear, Grey, line) > 100, `ratio ${ratio}`);
-    // Where the ratio is whole, every cell's box lies on the device's grid, and the screen shows each
-    // cell no lamp covers exactly as drawn. (At 1.25 and 1.5 Chromium still blends one row or column where two
-    // cells overlap: not asserted.)
-    if (Number.isInteger(ratio))
-      for (const name of ['Image1(0)', 'Image1(1)', 'Image3(0)', 'Image3(1)', 'Image4(1)'])
-        assert.ok(await shownAsDrawn(page, name, ratio), `ratio ${ratio}: the screen shows ${name} as drawn`);
-    // Across the middle row, each run of one colour is at least one whole symbol pixel wide: no
-    // thin seams of a blended or stretched column.
-    const block = (cell.width - 2 * line) / 32;
-    for (const width of runs(cell, line, true, Math.floor(cell.height / 2)))
-      assert.ok(width >= Math.floor(block), `ratio ${ratio}: a run ${width} wide, a pixel is ${block}`);
-    // A lamp: its outline as wide across as along, on every side.
-    const lamp = await canvasPixels(page, 'Shape1(4)');
-    assert.deepEqual([lamp.width, lamp.height], [Math.round(17 * ratio), Math.round(25 * ratio)]);
-    const middle = { x: Math.floor(lamp.width / 2), y: Math.floor(lamp.height / 2) };
-    const outline = (across, at, from, step) => {
-      let i = from;
-      const pixel = (k) => (across ? pixelAt(lamp, k, at) : pixelAt(lamp, at, k));
-      while (pixel(i)[3] === 0) i += step;
-      let width = 0;
-      while (pixel(i)[3] === 255 && pixel(i).slice(0, 3).join() === '0,0,0') {
-        ++width;
-        i += step;
-      }
-      return width;
-    };
-    const top = Math.floor((lamp.height - lamp.width) / 2);
-    assert.deepEqual([outline(true, middle.y, 0, 1), outline(true, middle.y, lamp.width - 1, -1),
-                      outline(false, middle.x, top, 1), outline(false, middle.x, lamp.height - 1 - top, -1)],
-                     [line, line, line, line], `lamp outline at ratio ${ratio}`);
+    }, {}, control('Image1(0)'), [Math.round(129 * ratio), Math.round(65 * ratio)]);
+    const widthSame = width === (i ? cases[i - 1][0] : 1024);
+    if (widthSame) assert.equal(await page.evaluate(() => window.resizes), resizes, `at ${ratio}: no resize told`);
+    const lamp = await page.$eval('.holder.main .lamp', (canvas) => [canvas.width, canvas.height]);
+    assert.deepEqual(lamp, [Math.round(17 * ratio), Math.round(25 * ratio)], `lamp at ${ratio}`);
+    checkCell(await canvasPixels(page, 'Image1(0)'), await symbol(page, 'bear.gif'), Grey, Math.max(1, Math.round(ratio)));
+    if (Number.isInteger(ratio)) assert.deepEqual(await notShownAsDrawn(page, Cells, ratio), [], `at ${ratio}`);
+  }
+});
+
+// Where each shown window's client area starts, in device pixels, and how far that is from the
+// nearest whole one. Layout keeps 64ths of a CSS pixel, which is as near as a box can come.
+async function clientsOffGrid(page, ratio) {
+  return page.evaluate((ratio) => Array.from(document.querySelectorAll('.holder:not([hidden])')).flatMap((holder) => {
+    const corner = holder.querySelector('.client').getBoundingClientRect();
+    const name = holder.querySelector('.caption').textContent;
+    return [corner.left, corner.top].map((css) => css * ratio)
+      .filter((device) => Math.abs(device - Math.round(device)) > ratio / 64 + 1e-9).map((device) => `${name} at ${device}`);
+  }), ratio);
+}
+
+// A window's client area starts on a device pixel wherever it stands, so that what it holds is
+// never blended across two: the game's window centred in the page, the help window opened beside
+// it, and after a drag of its title bar by a fraction of a CSS pixel.
+test('every window\'s client area starts on a device pixel, opened or dragged, at a fractional ratio', async (t) => {
+  for (const ratio of [1.25, 1.5]) {
+    await t.test(`at ${ratio}`, async (t) => {
+      const { page } = await openGame(t, { screenRatio: ratio });
+      await chooseMenu(page, '(ヘルプ)', 'あそびかた');
+      await page.waitForSelector('.holder.floating:not([hidden])');
+      assert.deepEqual(await clientsOffGrid(page, ratio), [], 'opened');
+      const bar = await (await page.$('.holder.floating .titlebar')).boundingBox();
+      const before = await page.$eval('.holder.floating', (holder) => holder.getBoundingClientRect().toJSON());
+      await page.mouse.move(bar.x + 30.3, bar.y + 10.6);
+      await page.mouse.down();
+      await page.mouse.move(bar.x + 30.3 - 47.7, bar.y + 10.6 + 33.45, { steps: 3 });
+      await page.mouse.up();
+      const after = await page.$eval('.holder.floating', (holder) => holder.getBoundingClientRect().toJSON());
+      assert.ok(after.left < before.left - 40 && after.top > before.top + 30, 'the drag moved the help window');
+      assert.deepEqual(await clientsOffGrid(page, ratio), [], 'dragged');
+    });
   }
 });

@@ -56,18 +56,22 @@ export function chromiumPath() {
   return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
-// A fresh profile each time, so that nothing of one run is seen by the next.
-export async function launchChromium({ lang = 'ja-JP', width = 1024, height = 768, extraArgs = [] } = {}) {
+// A fresh profile each time, so that nothing of one run is seen by the next. With screenRatio, the
+// page is shown on a headless screen of that many device pixels to a CSS pixel, in a window of
+// width × height: emulated metrics (a viewport's deviceScaleFactor) lay a page out in whole CSS
+// pixels and scale the picture, which blends at a fractional ratio where a real screen does not.
+export async function launchChromium({ lang = 'ja-JP', width = 1024, height = 768, screenRatio = null, extraArgs = [] } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), 'rotamo-chromium-'));
   const args = [
     '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, `--lang=${lang}`, `--accept-lang=${lang}`,
     '--hide-scrollbars', '--font-render-hinting=none', ...extraArgs,
   ];
+  if (screenRatio) args.push(`--screen-info={3840x2880 devicePixelRatio=${screenRatio}}`, `--window-size=${width},${height}`);
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
     executablePath: chromiumPath(), headless: true, args, ignoreDefaultArgs: ['--headless=new'],
-    defaultViewport: { width, height }, userDataDir: profile, env: { ...process.env, LANGUAGE: lang.replace('-', '_') },
+    defaultViewport: screenRatio ? null : { width, height }, userDataDir: profile, env: { ...process.env, LANGUAGE: lang.replace('-', '_') },
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {

@@ -16,14 +16,16 @@ export const ControlNames = [
 
 // beforeLoad(page) runs on the new page before it loads, to watch it from its first moment.
 // folder is the served folder, the built one unless a test serves a copy of its own.
-export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, touch = false, beforeLoad = null, folder = webFolder } = {}) {
+export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, screenRatio = null, touch = false, beforeLoad = null,
+                                     folder = webFolder } = {}) {
   const server = await serveFolders({ '/': folder });
-  const browser = await launchChromium({ lang, width, height });
+  const browser = await launchChromium({ lang, width, height, screenRatio });
   t.after(async () => {
     await browser.close();
     await server.close();
   });
-  const page = await browser.newPage();
+  // A window of its own screen holds one tab already.
+  const page = screenRatio ? (await browser.pages())[0] : await browser.newPage();
   if (touch) await page.setViewport({ width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 1 });
   const errors = [];
   // Told at once as well: a program stopped by a trap shows in a later test only as a box that never opened.

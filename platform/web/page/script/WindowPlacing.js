@@ -1,7 +1,8 @@
 // Where a window stands: inside the page always, and a new one beside the game's controls.
 
   // A window stays inside the page: wholly where it fits, else with its top left corner, title
-  // bar first, in view.
+  // bar first, in view. Placed on whole CSS pixels, its client area is put back on whole device
+  // pixels; a dragged one only when the drag ends.
   function moveWindowTo(form, left, top) {
     const page = document.documentElement;
     const box = form.frame.getBoundingClientRect();
@@ -9,6 +10,7 @@
     const bottom = Math.max(0, page.clientHeight - box.height);
     form.holder.style.left = Math.round(Math.max(0, Math.min(left, right))) + 'px';
     form.holder.style.top = Math.round(Math.max(0, Math.min(top, bottom))) + 'px';
+    if (!form.dragging) snapToDevicePixels(form);
   }
 
   // After the page is resized or a phone turned, windows left outside come back in.
