@@ -1,6 +1,7 @@
 // The web figures, each beside a baseline measured in the same run of headless Chromium: start-up
-// to the first painted frame, renderer and GPU-process CPU with three reels turning fast, the
-// reels' tick intervals, and the transfer size. Figures, not tests: nothing here fails.
+// to the first painted frame and until START can be pressed, renderer and GPU-process CPU with
+// three reels turning fast, the reels' tick intervals, and the transfer size. Figures, not tests:
+// nothing here fails.
 // Usage: node run.mjs --folder build-web/web [--runs N] [--seconds S] [--cpu-runs C]
 import { readFileSync, readdirSync } from 'node:fs';
 import path from 'node:path';
@@ -16,7 +17,7 @@ const option = (name, fallback) => {
 const folder = path.resolve(option('folder', 'build-web/web'));
 const runs = Number(option('runs', 15));
 const seconds = Number(option('seconds', 10));
-const cpuRuns = Number(option('cpu-runs', 3));
+const cpuRuns = Number(option('cpu-runs', 5));
 const ClockTicksPerSecond = 100;
 
 const median = (values) => {
@@ -31,37 +32,64 @@ const server = await serveFolders({ '/bench/': here, '/page/': path.join(here, '
 const gameUrl = `${server.origin}/index.html`;
 const bareUrl = (reels) => `${server.origin}/bench/bare.html${reels ? '?reels=1' : ''}`;
 
-// The first contentful paint of a fresh load: the window with its texts and pictures.
-async function firstPaint(browser, url) {
+// Two moments of a fresh load, from the navigation's start: the first contentful paint, and START
+// ready: START stands enabled in the shown window with no box open, and the page's thread is free,
+// so that a click now is taken at once (the game's program waits in its loop; the bare page's
+// button listens). The second is seen by a mutation observer, whose callbacks run only once the
+// running script, the program included, has given the thread back. Every load bypasses the
+// service worker, which the game's page registers at its first load and which would otherwise
+// answer the later loads' requests (from the network, but through a worker that may have to start
+// first), and the browser's cache is off: every load is a first visit's.
+async function loadTimes(browser, url) {
   const page = await browser.newPage();
   await page.setCacheEnabled(false);
+  await page.setBypassServiceWorker(true);
+  await page.evaluateOnNewDocument(() => {
+    window.rotamoStartReady = new Promise((resolve) => {
+      const startEnabled = () => !document.querySelector('dialog[open]') &&
+        Array.from(document.querySelectorAll('.holder.main:not([hidden]) button.control'))
+          .some((button) => button.textContent === 'START!!' && !button.disabled && !button.hidden);
+      new MutationObserver((records, observer) => {
+        if (!startEnabled()) return;
+        observer.disconnect();
+        resolve(performance.now());
+      }).observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
+    });
+  });
   await page.goto(url, { waitUntil: 'load' });
   const paint = await page.waitForFunction(() => {
     const entry = performance.getEntriesByName('first-contentful-paint')[0];
     return entry && document.querySelector('.client canvas') ? entry.startTime : false;
   }, { polling: 'raf' });
-  const ms = await paint.jsonValue();
+  const times = { paint: await paint.jsonValue(), start: await page.evaluate(() => window.rotamoStartReady) };
   await page.close();
-  return ms;
+  return times;
+}
+
+// A figure's median and spread over its runs, game beside bare, and the ratio of the medians.
+function printFigure(title, unit, game, bare, target, digits = 1) {
+  console.log(title);
+  console.log(`           median ${unit.padEnd(6)}   min      max`);
+  console.log(`  game   ${fixed(median(game), digits)} ${fixed(Math.min(...game), digits)} ${fixed(Math.max(...game), digits)}`);
+  console.log(`  bare   ${fixed(median(bare), digits)} ${fixed(Math.min(...bare), digits)} ${fixed(Math.max(...bare), digits)}`);
+  const ratio = median(game) / median(bare);
+  console.log(`  game/bare (medians): x${ratio.toFixed(2)} (target <= ${target.toFixed(2)}: ${ratio <= target ? 'met' : 'MISSED'})`);
 }
 
 async function startup() {
   const browser = await launchChromium();
-  await firstPaint(browser, gameUrl);
-  await firstPaint(browser, bareUrl(false));
+  await loadTimes(browser, gameUrl);
+  await loadTimes(browser, bareUrl(false));
   const game = [];
   const bare = [];
   for (let run = 0; run < runs; ++run) {
-    game.push(await firstPaint(browser, gameUrl));
-    bare.push(await firstPaint(browser, bareUrl(false)));
+    game.push(await loadTimes(browser, gameUrl));
+    bare.push(await loadTimes(browser, bareUrl(false)));
   }
   await browser.close();
-  console.log(`Start-up to the first painted frame, headless Chromium, ${runs} loads each (after 1 warm-up)`);
-  console.log('           median ms      min      max');
-  console.log(`  game   ${fixed(median(game))} ${fixed(Math.min(...game))} ${fixed(Math.max(...game))}`);
-  console.log(`  bare   ${fixed(median(bare))} ${fixed(Math.min(...bare))} ${fixed(Math.max(...bare))}`);
-  const ratio = median(game) / median(bare);
-  console.log(`  game/bare (medians): x${ratio.toFixed(2)} (target <= 1.20: ${ratio <= 1.2 ? 'met' : 'MISSED'})`);
+  const loads = `headless Chromium, ${runs} loads each, alternating (after 1 warm-up; uncached, past the service worker)`;
+  printFigure(`Start-up to the first painted frame, ${loads}`, 'ms', game.map((t) => t.paint), bare.map((t) => t.paint), 1.2);
+  printFigure(`\nStart-up until START can be pressed, ${loads}`, 'ms', game.map((t) => t.start), bare.map((t) => t.start), 2);
 }
 
 // CPU of the browser's renderer and GPU processes, user + system, from /proc.
@@ -127,7 +155,11 @@ async function cpu() {
   const game = [];
   const bare = [];
   for (let round = 0; round < cpuRuns; ++round) {
-    game.push(await cpuOver(gameUrl, (page) => setReelsTurning(page, 'はやい')));
+    game.push(await cpuOver(gameUrl, async (page) => {
+      // The worker the page registers at its load has kept its files before the measuring starts.
+      await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      await setReelsTurning(page, 'はやい');
+    }));
     bare.push(await cpuOver(bareUrl(true)));
   }
   const percent = (value) => `${fixed((100 * value) / seconds, 2)} %`;
@@ -141,6 +173,13 @@ async function cpu() {
   }
   for (const [name, figures] of rows)
     console.log(`  ${name.padEnd(28)}${percent(figures.renderer)} ${percent(figures.gpu)} ${percent(both(figures))}`);
+  const spread = (figures) => {
+    const values = figures.map(both);
+    return `${percent(median(values))} ${percent(Math.min(...values))} ${percent(Math.max(...values))}`;
+  };
+  console.log('  both                        median        min        max');
+  console.log(`  game, はやい                ${spread(game)}`);
+  console.log(`  bare, 3 timers              ${spread(bare)}`);
   const ratio = median(game.map(both)) / median(bare.map(both));
   console.log(`  game/bare (medians of both): x${ratio.toFixed(2)} (target <= 1.00: ${ratio <= 1 ? 'met' : 'MISSED'})`);
 }
