@@ -4,8 +4,6 @@
 #include "MessageLoop.h"
 #include "Page.h"
 
-#include <limits>
-
 namespace platform {
 
 struct NativeApplication {};
@@ -13,15 +11,17 @@ struct NativeApplication {};
 Application::Application(int&, char**) : native_(std::make_unique<NativeApplication>()) {}
 
 // The page learns that main() is over: after the program has waited once, the browser no longer
-// reports main's return by itself.
+// reports main's return by itself. A program that runs the outermost loop never returns from main;
+// the loop tells the page when it ends.
 Application::~Application()
 {
     page::programFinished();
 }
 
+// Never returns: main's objects live on while the page calls the loop's turns.
 int Application::run()
 {
-    runLoopUntil([] { return false; }, std::numeric_limits<double>::infinity());
+    runOutermostLoop();
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "CanvasPixels.h"
 #include "ClockScheduler.h"
+#include "Page.h"
 #include "SystemTime.h"
 
 #include <emscripten.h>
@@ -28,6 +29,11 @@ EM_JS(int, js_takeEvent, (int* element, int* value), {
 EM_JS(void, js_waitForEvent, (double milliseconds), {
     Asyncify.handleSleep(function(wakeUp) { RotamoPage.waitForEvent(milliseconds, wakeUp); });
 });
+
+// The outermost loop's turns: the page calls the next one at the first event or when the time
+// (ms, infinite when negative) is up; true when an event is queued already, for this turn to take.
+EM_JS(void, js_startTurns, (), { RotamoPage.startTurns(function() { _rotamo_takeTurn(); }); });
+EM_JS(int, js_returnUntil, (double milliseconds), { return RotamoPage.returnUntil(milliseconds) ? 1 : 0; });
 
 namespace platform {
 namespace {
@@ -79,6 +85,45 @@ bool deliverOneEvent()
     return true;
 }
 
+// The events queued so far, then the due ticks; false once the loop is to end.
+bool takePending(const std::function<bool()>& done)
+{
+    do {
+        if (leaving || done())
+            return false;
+    } while (deliverOneEvent());
+    backend::clockScheduler().raiseDueTicks(wakeCame());
+    return !leaving && !done();
+}
+
+// The wait (ms) until the next wake-up or the loop's end; negative: until an event.
+double millisecondsToWait(double end)
+{
+    const double until = std::min(end, wakeMs());
+    return std::isinf(until) ? -1.0 : std::max(0.0, until - nowMs());
+}
+
+bool finished = false;
+
+// A turn of the outermost loop: it returns to the browser between events and ticks instead of
+// suspending, which would save and restore the whole stack at every wake-up. A box opened from
+// an event or a tick suspends the turn in the box's own loop, as everywhere else.
+void takeTurn()
+{
+    if (finished)
+        return;
+    const auto never = [] { return false; };
+    for (;;) {
+        if (!takePending(never))
+            break;
+        paintInvalidCanvases();
+        if (!js_returnUntil(millisecondsToWait(std::numeric_limits<double>::infinity())))
+            return;
+    }
+    finished = true;
+    page::programFinished();
+}
+
 } // namespace
 
 void listen(int elementId, std::function<void(int)> onEvent)
@@ -93,23 +138,20 @@ void forget(int elementId)
 
 void runLoopUntil(const std::function<bool()>& done, double milliseconds)
 {
-    ClockScheduler& scheduler = backend::clockScheduler();
     const double end = nowMs() + milliseconds;
-    for (;;) {
-        if (leaving || done())
-            return;
-        if (deliverOneEvent())
-            continue;
-        scheduler.raiseDueTicks(wakeCame());
-        if (leaving || done())
-            return;
-        const double moment = nowMs();
-        if (moment >= end)
-            return;
-        const double until = std::min(end, wakeMs());
+    while (takePending(done) && nowMs() < end) {
         paintInvalidCanvases();
-        js_waitForEvent(std::isinf(until) ? -1.0 : std::max(0.0, until - moment));
+        js_waitForEvent(millisecondsToWait(end));
     }
+}
+
+// main() gives the thread back with its objects alive: its frame stays on the stack, never
+// unwound, and the page calls the first turn once the browser has had the thread.
+void runOutermostLoop()
+{
+    paintInvalidCanvases();
+    js_startTurns();
+    emscripten_exit_with_live_runtime();
 }
 
 void leaveAllLoops()
@@ -118,3 +160,9 @@ void leaveAllLoops()
 }
 
 } // namespace platform
+
+// What the page calls for each turn of the outermost loop.
+extern "C" EMSCRIPTEN_KEEPALIVE void rotamo_takeTurn()
+{
+    platform::takeTurn();
+}

@@ -1,5 +1,6 @@
 // The calls from the program into the page's script (page/script/), which makes and changes the
-// elements. The page never calls back: what the user does waits in its queue (MessageLoop.h).
+// elements. The page calls back only for the loop's turns: what the user does waits in its queue
+// (MessageLoop.h).
 #pragma once
 
 #include <cstdint>

@@ -25,12 +25,7 @@
 
   // Calls resume once, when an event is queued or the time (ms, forever when negative) is up:
   // straight from the timer or the event, without a promise in between.
-  function waitForEvent(milliseconds, resume) {
-    announce();
-    if (queue.length) {
-      resume();
-      return;
-    }
+  function resumeAtEventOrTime(milliseconds, resume) {
     let timer = 0;
     const done = function () {
       wake = null;
@@ -45,4 +40,30 @@
     } else if (milliseconds > 0) {
       timer = setTimeout(done, Math.ceil(milliseconds));
     }
+  }
+
+  // A loop inside a call of the program (a box's) waits suspended.
+  function waitForEvent(milliseconds, resume) {
+    announce();
+    if (queue.length) {
+      resume();
+      return;
+    }
+    resumeAtEventOrTime(milliseconds, resume);
+  }
+
+  // The outermost loop returns to the browser instead, and the page calls its next turn; true
+  // when an event is queued already, which the turn takes at once. The first turn comes as soon as
+  // the browser has had the thread.
+  let takeTurn = null;
+  function startTurns(turn) {
+    takeTurn = turn;
+    resumeAtEventOrTime(0, takeTurn);
+  }
+
+  function returnUntil(milliseconds) {
+    announce();
+    if (queue.length) return true;
+    resumeAtEventOrTime(milliseconds, takeTurn);
+    return false;
   }

@@ -1,7 +1,7 @@
 // What the program calls (platform/web/Page.cpp, MessageLoop.cpp), and what the tests look at.
 
   return {
-    post: post, takeEvent: takeEvent, waitForEvent: waitForEvent,
+    post: post, takeEvent: takeEvent, waitForEvent: waitForEvent, startTurns: startTurns, returnUntil: returnUntil,
     newForm: newForm, showForm: showForm, hideForm: hideForm, formShown: formShown,
     shownFormCount: shownFormCount, hideAllForms: hideAllForms, setFormBackground: setFormBackground,
     setFormIcon: setFormIcon, removeElement: removeElement,

@@ -1,6 +1,7 @@
 // The page's half of the web backend: it makes and changes the elements the program asks for,
-// and queues what the user does for the program's loop. It never calls into the program: the
-// program takes the queue's events itself, between its own waits.
+// and queues what the user does for the program's loop. Its one call into the program is the
+// outermost loop's next turn; the program takes the queue's events itself, in its turns and
+// between its waits.
 //
 // The script is the files of this folder, joined by the build in the order that
 // platform/web/CMakeLists.txt lists them. This one opens the function they all stand in, so that
