@@ -143,10 +143,12 @@ async function cpuOver(url, prepare) {
   await sleep(500);
   const pid = browser.process().pid;
   const before = processCpu(pid);
+  const scriptBefore = (await page.metrics()).ScriptDuration;
   await sleep(seconds * 1000);
+  const scriptAfter = (await page.metrics()).ScriptDuration;
   const after = processCpu(pid);
   await browser.close();
-  return { renderer: after.renderer - before.renderer, gpu: after.gpu - before.gpu };
+  return { renderer: after.renderer - before.renderer, gpu: after.gpu - before.gpu, script: scriptAfter - scriptBefore };
 }
 
 // Repeated, alternating, and judged by the medians: one run's figure moves by a tenth of a
@@ -164,22 +166,23 @@ async function cpu() {
   }
   const percent = (value) => `${fixed((100 * value) / seconds, 2)} %`;
   const both = (figures) => figures.renderer + figures.gpu;
-  console.log(`\nCPU over ${seconds} s with three reels turning fast, ${cpuRuns} runs each (renderer and GPU process, ` +
-              'user + sys, % of one core)');
-  console.log('                               renderer         gpu       both');
+  console.log(`\nCPU over ${seconds} s with three reels turning fast, ${cpuRuns} runs each, alternating (renderer and GPU ` +
+              'process, user + sys, % of one core; script: the page\'s own script and WebAssembly on its thread, ' +
+              'as the browser counts it)');
+  console.log('                               renderer         gpu       both     script');
   const rows = [];
   for (let round = 0; round < cpuRuns; ++round) {
     rows.push([`game, はやい, run ${round + 1}`, game[round]], [`bare, 3 timers, run ${round + 1}`, bare[round]]);
   }
   for (const [name, figures] of rows)
-    console.log(`  ${name.padEnd(28)}${percent(figures.renderer)} ${percent(figures.gpu)} ${percent(both(figures))}`);
-  const spread = (figures) => {
-    const values = figures.map(both);
-    return `${percent(median(values))} ${percent(Math.min(...values))} ${percent(Math.max(...values))}`;
-  };
-  console.log('  both                        median        min        max');
-  console.log(`  game, はやい                ${spread(game)}`);
-  console.log(`  bare, 3 timers              ${spread(bare)}`);
+    console.log(`  ${name.padEnd(28)}${percent(figures.renderer)} ${percent(figures.gpu)} ${percent(both(figures))} ` +
+                `${percent(figures.script)}`);
+  const spread = (values) => `${percent(median(values))} ${percent(Math.min(...values))} ${percent(Math.max(...values))}`;
+  console.log('                              median        min        max');
+  console.log(`  game, はやい, both          ${spread(game.map(both))}`);
+  console.log(`  bare, 3 timers, both        ${spread(bare.map(both))}`);
+  console.log(`  game, はやい, script        ${spread(game.map((figures) => figures.script))}`);
+  console.log(`  bare, 3 timers, script      ${spread(bare.map((figures) => figures.script))}`);
   const ratio = median(game.map(both)) / median(bare.map(both));
   console.log(`  game/bare (medians of both): x${ratio.toFixed(2)} (target <= 1.00: ${ratio <= 1 ? 'met' : 'MISSED'})`);
 }
