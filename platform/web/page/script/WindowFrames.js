@@ -62,12 +62,32 @@
     const form = forms.get(id);
     if (!form || ended) return;
     form.holder.hidden = false;
-    fit(form);
-    if (!form.main && !form.placed) placeNewWindow(form);
     bringToFront(form);
-    if (form.main) document.title = form.caption;
+    if (form.main) {
+      document.title = form.caption;
+      settleBeforeNextFrame(form);
+      return;
+    }
+    fit(form);
+    if (!form.placed) placeNewWindow(form);
     // Shown, a window is the active one, as on the desktop.
     if (!document.querySelector('dialog[open]')) focusWindow(form);
+  }
+
+  // The game's window is fitted and given the focus as the browser draws the next frame, before
+  // it paints: both lay out the page, which at the start would lay out the whole window inside the
+  // program's first show and hold back the moment a click is taken. A focus given meanwhile stays.
+  let settling = false;
+  function settleBeforeNextFrame(form) {
+    if (settling) return;
+    settling = true;
+    requestAnimationFrame(function () {
+      settling = false;
+      if (form.holder.hidden) return;
+      fit(form);
+      const focusFree = !document.activeElement || document.activeElement === document.body;
+      if (focusFree && !document.querySelector('dialog[open]')) focusWindow(form);
+    });
   }
 
   function hideForm(id) {
