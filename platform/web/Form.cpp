@@ -33,7 +33,8 @@ Form::~Form() = default;
 // A closed window comes back at the place of a new one. The page centres the game's window and
 // opens the others beside its controls, where there is room (page/script/WindowPlacing.js): a page
 // has no screen places, so the client's is not asked for.
-// Shown, it comes to the front with the focus where it was last (WindowFocus.js), scaled to the page.
+// Shown, it comes to the front with the focus where it was last (WindowFocus.js), scaled to the page;
+// the game's window takes focus and scale as the next frame is drawn (WindowFrames.js).
 void Form::showWindow()
 {
     native_->closed = false;
