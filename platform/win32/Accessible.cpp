@@ -55,7 +55,7 @@ LRESULT answerAccessibilityRequest(const NativeControl& control, WPARAM flags)
 
 LONG accessibleChildId(const NativeControl& control)
 {
-    if (control.hwnd)
+    if (!control.drawn)
         return CHILDID_SELF;
     const std::vector<NativeControl*>& drawn = control.form.drawn;
     return LONG(std::find(drawn.begin(), drawn.end(), &control) - drawn.begin()) + 1;
@@ -63,7 +63,8 @@ LONG accessibleChildId(const NativeControl& control)
 
 void announce(DWORD event, const NativeControl& control)
 {
-    HWND window = control.hwnd ? control.hwnd : control.form.hwnd;
+    // A window not made yet has no one listening to it.
+    HWND window = control.drawn ? control.form.hwnd : control.hwnd;
     if (window)
         NotifyWinEvent(event, window, OBJID_CLIENT, accessibleChildId(control));
 }

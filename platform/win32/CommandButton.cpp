@@ -4,6 +4,7 @@
 #include "Focus.h"
 #include "Fonts.h"
 #include "Win32Support.h"
+#include "WindowState.h"
 
 #include <oleacc.h>
 
@@ -26,15 +27,19 @@ public:
     bool takesEnter() const override { return true; }
     void enterPressed() override { press(); }
 
-    // As the button itself reports a click; a disabled button reports none.
+    // As the button itself reports a click; a disabled button reports none. Before its window is
+    // made, as the form has not been shown, the click goes straight to the handler.
     void press()
     {
-        if (!IsWindowEnabled(control_.hwnd))
+        if (!windowEnabled(control_))
             return;
+        if (!control_.hwnd) {
+            clicked_();
+            return;
+        }
         SendMessageW(GetParent(control_.hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control_.hwnd), BN_CLICKED),
                      reinterpret_cast<LPARAM>(control_.hwnd));
     }
-
 
 private:
     NativeControl& control_;
@@ -49,7 +54,7 @@ ButtonView& viewOf(const Control& control)
 std::unique_ptr<NativeControl> makeButton(Form& form)
 {
     NativeForm& owner = form.native();
-    auto native = std::make_unique<NativeControl>(owner, makeChildWindow(owner, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP));
+    auto native = std::make_unique<NativeControl>(owner, WindowPlan{L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP});
     // Said outright: not every system's own accessible object knows a button from its class.
     native->accessibleRole = ROLE_SYSTEM_PUSHBUTTON;
     return native;
@@ -62,9 +67,12 @@ CommandButton::CommandButton(Form& form) : Control(makeButton(form))
     native().view = std::make_unique<ButtonView>(native(), [this] { raiseEvent(clickHandler_); });
 }
 
+// The same caption again asks nothing of the system: a new one makes the button repaint.
 void CommandButton::setCaption(const std::string& caption)
 {
-    SetWindowTextW(native().hwnd, toWide(caption).c_str());
+    std::wstring text = toWide(caption);
+    if (windowTextOf(native()) != text)
+        setWindowText(native(), text);
 }
 
 void CommandButton::setFont(const FontSpec& font)
@@ -74,7 +82,7 @@ void CommandButton::setFont(const FontSpec& font)
 
 bool CommandButton::Enabled() const
 {
-    return IsWindowEnabled(native().hwnd) != FALSE;
+    return windowEnabled(native());
 }
 
 void CommandButton::setEnabled(bool enabled)
@@ -83,7 +91,7 @@ void CommandButton::setEnabled(bool enabled)
         return;
     if (!enabled)
         leaveDisabledControl(native());
-    EnableWindow(native().hwnd, enabled);
+    setWindowEnabled(native(), enabled);
 }
 
 void CommandButton::setClickHandler(Handler handler)
@@ -98,12 +106,12 @@ void CommandButton::click()
 
 void CommandButton::setFocus()
 {
-    focusControl(native().form, native().hwnd);
+    focusControl(native().form, native());
 }
 
 bool CommandButton::hasFocus() const
 {
-    return GetFocus() == native().hwnd;
+    return native().hwnd && GetFocus() == native().hwnd;
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "DrawnControls.h"
 #include "Win32Native.h"
 #include "Win32Support.h"
+#include "WindowState.h"
 
 namespace platform {
 
@@ -12,15 +13,26 @@ Control::Control(std::unique_ptr<NativeControl> native) : native_(std::move(nati
 
 Control::~Control() = default;
 
+namespace {
+
+bool samePlace(const TwipsRect& a, const TwipsRect& b)
+{
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+} // namespace
+
+// A window laid out already moves only when its place changes: a move makes the system repaint.
 void Control::place(const TwipsRect& twips)
 {
+    const bool unchanged = native_->placed && samePlace(native_->place, twips);
     native_->place = twips;
     native_->placed = true;
-    if (!native_->hwnd) {
+    if (native_->drawn) {
         placeDrawn(*native_, true);
         return;
     }
-    if (!native_->form.childrenLaidOut)
+    if (!native_->form.childrenLaidOut || unchanged)
         return;
     const RECT pixels = devicePixels(twips, native_->form.dpi);
     MoveWindow(native_->hwnd, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top,
@@ -30,9 +42,9 @@ void Control::place(const TwipsRect& twips)
 // The control's own setting, which it keeps while its form is not shown yet.
 bool Control::Visible() const
 {
-    if (!native_->hwnd)
+    if (native_->drawn)
         return native_->shown;
-    return (GetWindowLongPtrW(native_->hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    return windowVisible(*native_);
 }
 
 // Unchanged, nothing is asked of the system: showing or hiding makes it clip and repaint the siblings.
@@ -40,15 +52,15 @@ void Control::setVisible(bool visible)
 {
     if (Visible() == visible)
         return;
-    if (!native_->hwnd)
+    if (native_->drawn)
         showDrawn(*native_, visible);
     else
-        ShowWindow(native_->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+        setWindowVisible(*native_, visible);
 }
 
 void Control::bringToFront()
 {
-    if (!native_->hwnd)
+    if (native_->drawn)
         bringDrawnToFront(*native_);
     else if (!native_->form.childrenLaidOut)
         raiseBeforeLayOut(*native_);

@@ -120,6 +120,59 @@ std::optional<ChildPlacement> placementOf(const NativeControl& control, HWND aft
     return placement;
 }
 
+HMENU nextChildMenu()
+{
+    return reinterpret_cast<HMENU>(INT_PTR(nextChildId++));
+}
+
+// The control's procedure in front of its class's, and the control known by its window.
+void adoptWindow(NativeControl& control)
+{
+    controlsByWindow()[control.hwnd] = &control;
+    control.classProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(control.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProcedure)));
+}
+
+bool isRaised(const NativeForm& form, const NativeControl* control)
+{
+    return std::find(form.raised.begin(), form.raised.end(), control) != form.raised.end();
+}
+
+// The form's child windows from the front to the back: the last brought to the front first, each
+// one before it just behind the next, then the others in the order they were made.
+std::vector<NativeControl*> stackingOrder(const NativeForm& form)
+{
+    std::vector<NativeControl*> order(form.raised.rbegin(), form.raised.rend());
+    for (NativeControl* control : form.controls)
+        if (!control->drawn && !isRaised(form, control))
+            order.push_back(control);
+    return order;
+}
+
+// Made where, as and how big it will be shown, and given its font once, as the window still is
+// hidden: nothing about it changes again before its first paint. A new child window goes behind
+// its siblings, so made from the front to the back they stack with no placement more.
+void makePlannedWindow(NativeControl& control)
+{
+    NativeForm& form = control.form;
+    control.font.makeForNewWindow(form.hasFont ? &form.font : nullptr, form.dpi);
+    RECT box = control.placed ? devicePixels(control.place, form.dpi) : RECT{};
+    if (const std::optional<SIZE> own = control.view ? control.view->ownSize() : std::nullopt) {
+        box.right = box.left + own->cx;
+        box.bottom = box.top + own->cy;
+    }
+    const WindowPlan& plan = control.plan;
+    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | plan.style | (plan.visible ? WS_VISIBLE : 0) |
+                        (plan.enabled ? 0 : WS_DISABLED);
+    control.hwnd = CreateWindowExW(0, plan.className, plan.text.c_str(), style, box.left, box.top,
+                                   box.right - box.left, box.bottom - box.top, form.hwnd, nextChildMenu(),
+                                   programModule(), nullptr);
+    if (control.font.handle())
+        SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control.font.handle()), FALSE);
+    control.plan = WindowPlan{};
+    adoptWindow(control);
+}
+
 void setPlacement(const ChildPlacement& p)
 {
     SetWindowPos(p.window, p.after, p.box.left, p.box.top, p.box.right - p.box.left, p.box.bottom - p.box.top,
@@ -154,29 +207,30 @@ void raiseBeforeLayOut(NativeControl& control)
 void layOutChildWindows(NativeForm& form)
 {
     form.childrenLaidOut = true;
+    const std::vector<NativeControl*> order = stackingOrder(form);
     std::vector<ChildPlacement> placements;
-    // The last brought to the front goes on top, each one before it just behind the one after.
     HWND after = HWND_TOP;
-    for (auto control = form.raised.rbegin(); control != form.raised.rend(); ++control) {
-        if (std::optional<ChildPlacement> placement = placementOf(**control, after))
-            placements.push_back(*placement);
-        after = (*control)->hwnd;
-    }
-    for (NativeControl* control : form.controls) {
-        if (!control->hwnd || std::find(form.raised.begin(), form.raised.end(), control) != form.raised.end())
+    for (NativeControl* control : order) {
+        if (!control->hwnd)
             continue;
-        if (std::optional<ChildPlacement> placement = placementOf(*control, nullptr))
+        const bool raised = isRaised(form, control);
+        if (std::optional<ChildPlacement> placement = placementOf(*control, raised ? after : nullptr))
             placements.push_back(*placement);
+        if (raised)
+            after = control->hwnd;
     }
-    form.raised.clear();
     if (!placements.empty())
         applyPlacements(placements);
+    for (NativeControl* control : order)
+        if (!control->hwnd)
+            makePlannedWindow(*control);
+    form.raised.clear();
 }
 
 HWND makeChildWindow(NativeForm& form, const wchar_t* className, DWORD style, DWORD exStyle)
 {
     return CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
-                           form.hwnd, reinterpret_cast<HMENU>(INT_PTR(nextChildId++)), programModule(), nullptr);
+                           form.hwnd, nextChildMenu(), programModule(), nullptr);
 }
 
 NativeControl* controlOf(HWND window)
@@ -185,11 +239,15 @@ NativeControl* controlOf(HWND window)
     return found == controlsByWindow().end() ? nullptr : found->second;
 }
 
-NativeControl::NativeControl(NativeForm& owner, HWND window) : form(owner), hwnd(window)
+NativeControl::NativeControl(NativeForm& owner, HWND window) : form(owner), drawn(false), hwnd(window)
 {
-    controlsByWindow()[hwnd] = this;
-    classProcedure =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProcedure)));
+    adoptWindow(*this);
+    form.controls.push_back(this);
+}
+
+NativeControl::NativeControl(NativeForm& owner, WindowPlan windowPlan)
+    : form(owner), drawn(false), plan(std::move(windowPlan))
+{
     form.controls.push_back(this);
 }
 
@@ -198,10 +256,12 @@ NativeControl::~NativeControl()
     forgetControl(form, *this);
     form.raised.erase(std::remove(form.raised.begin(), form.raised.end(), this), form.raised.end());
     form.controls.erase(std::remove(form.controls.begin(), form.controls.end(), this), form.controls.end());
-    if (!hwnd) {
+    if (drawn) {
         forgetDrawn(*this);
         return;
     }
+    if (!hwnd)
+        return;
     // Destroyed while still known, so that the class's own procedure sees its last messages.
     DestroyWindow(hwnd);
     controlsByWindow().erase(hwnd);

@@ -11,7 +11,8 @@ HWND makeChildWindow(NativeForm& form, const wchar_t* className, DWORD style, DW
 // Before its form's first show: the window goes in front of its siblings as the form is shown.
 void raiseBeforeLayOut(NativeControl& control);
 
-// At the form's first show: every child window takes its place, size and stacking, in one pass.
+// At the form's first show: every child window made before takes its place, size and stacking in
+// one pass; every planned one is made, with its font, behind those, in its stacking order.
 void layOutChildWindows(NativeForm& form);
 
 // The control behind a child window of a form; null for any other window.

@@ -137,7 +137,7 @@ void drawOnForm(NativeForm& form, const std::vector<NativeControl*>& changed)
 
 } // namespace
 
-NativeControl::NativeControl(NativeForm& owner) : form(owner)
+NativeControl::NativeControl(NativeForm& owner) : form(owner), drawn(true)
 {
     form.controls.push_back(this);
     form.drawn.push_back(this);

@@ -1,13 +1,17 @@
 #include "Focus.h"
 
+#include "ControlWindows.h"
+#include "WindowState.h"
+
 #include <algorithm>
 
 namespace platform {
 namespace {
 
+// Before its window is made, by the state the window will be made with.
 bool canTakeFocus(const NativeControl& control)
 {
-    return control.hwnd && IsWindowEnabled(control.hwnd) && (GetWindowLongPtrW(control.hwnd, GWL_STYLE) & WS_VISIBLE);
+    return !control.drawn && windowEnabled(control) && windowVisible(control);
 }
 
 // The next control after `from` in the tab order, round and round, that can take the focus; `from`
@@ -36,27 +40,27 @@ bool isActive(const NativeForm& form)
 
 } // namespace
 
-void focusControl(NativeForm& form, HWND control)
+void focusControl(NativeForm& form, NativeControl& control)
 {
-    form.focusToRestore = control;
-    if (isActive(form))
-        SetFocus(control);
+    form.focusToRestore = &control;
+    if (control.hwnd && isActive(form))
+        SetFocus(control.hwnd);
 }
 
 void moveFocusOnwards(NativeForm& form, const NativeControl* from, bool forward)
 {
     if (NativeControl* next = nextInTabOrder(form, from, forward))
-        focusControl(form, next->hwnd);
+        focusControl(form, *next);
 }
 
 void leaveDisabledControl(NativeControl& control)
 {
     NativeForm& form = control.form;
-    const bool focused = GetFocus() == control.hwnd;
-    if (!focused && form.focusToRestore != control.hwnd)
+    const bool focused = control.hwnd && GetFocus() == control.hwnd;
+    if (!focused && form.focusToRestore != &control)
         return;
     if (NativeControl* next = nextInTabOrder(form, &control, true)) {
-        focusControl(form, next->hwnd);
+        focusControl(form, *next);
         return;
     }
     // Nothing else can take it: the form keeps it, and Tab starts from there.
@@ -68,23 +72,25 @@ void leaveDisabledControl(NativeControl& control)
 void forgetControl(NativeForm& form, const NativeControl& control)
 {
     form.tabOrder.erase(std::remove(form.tabOrder.begin(), form.tabOrder.end(), &control), form.tabOrder.end());
-    if (form.focusToRestore == control.hwnd)
+    if (form.focusToRestore == &control)
         form.focusToRestore = nullptr;
 }
 
 void rememberFocus(NativeForm& form)
 {
     HWND focused = GetFocus();
-    if (focused && IsChild(form.hwnd, focused))
-        form.focusToRestore = focused;
+    if (!focused || !IsChild(form.hwnd, focused))
+        return;
+    if (NativeControl* control = controlOf(focused); control && &control->form == &form)
+        form.focusToRestore = control;
 }
 
 void restoreFocus(NativeForm& form)
 {
-    HWND target = form.focusToRestore;
+    HWND target = form.focusToRestore ? form.focusToRestore->hwnd : nullptr;
     if (!target || !IsChild(form.hwnd, target) || !IsWindowEnabled(target)) {
         NativeControl* first = nextInTabOrder(form, nullptr, true);
-        target = first ? first->hwnd : form.hwnd;
+        target = first && first->hwnd ? first->hwnd : form.hwnd;
     }
     SetFocus(target);
 }

@@ -6,7 +6,7 @@
 namespace platform {
 
 // Gives the control the focus now if its form is active, else as soon as the form is activated.
-void focusControl(NativeForm& form, HWND control);
+void focusControl(NativeForm& form, NativeControl& control);
 
 // Tab and Shift+Tab: the next control in the tab order that is enabled and visible.
 void moveFocusOnwards(NativeForm& form, const NativeControl* from, bool forward);

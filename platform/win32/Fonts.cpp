@@ -81,7 +81,10 @@ ControlFont::~ControlFont()
 void ControlFont::set(const FontSpec& wanted, HWND window, UINT dpi)
 {
     own_ = true;
-    make(wanted, window, dpi);
+    if (window)
+        make(wanted, window, dpi);
+    else
+        wanted_ = wanted;
 }
 
 void ControlFont::inherit(const FontSpec& wanted, HWND window, UINT dpi)
@@ -90,13 +93,22 @@ void ControlFont::inherit(const FontSpec& wanted, HWND window, UINT dpi)
         make(wanted, window, dpi);
 }
 
+void ControlFont::makeForNewWindow(const FontSpec* formFont, UINT dpi)
+{
+    if (own_)
+        make(wanted_, nullptr, dpi);
+    else if (formFont)
+        make(*formFont, nullptr, dpi);
+}
+
 void ControlFont::make(const FontSpec& wanted, HWND window, UINT dpi)
 {
     wanted_ = wanted;
     HFONT old = font_;
     font_ = makeFont(wanted_, dpi);
     // Redrawn only where it shows: a window is painted whole when it is shown.
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), IsWindowVisible(window));
+    if (window)
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), IsWindowVisible(window));
     gdi::release(old);
 }
 

@@ -30,12 +30,14 @@ public:
     ControlFont(const ControlFont&) = delete;
     ControlFont& operator=(const ControlFont&) = delete;
 
-    // Makes the font and gives it to the window.
+    // Makes the font and gives it to the window; a window not made yet gets it as it is made.
     void set(const FontSpec& wanted, HWND window, UINT dpi);
     // The form's font, for a control that has none of its own.
     void inherit(const FontSpec& wanted, HWND window, UINT dpi);
-    // Made again for a new DPI; nothing while no font was set.
+    // Made again for a new DPI; nothing while no font was made.
     void remake(HWND window, UINT dpi);
+    // For a window about to be made: its own font, else the form's if it has one; none else.
+    void makeForNewWindow(const FontSpec* formFont, UINT dpi);
 
     HFONT handle() const { return font_; }
 

@@ -78,10 +78,14 @@ void Form::showWindow()
         return;
     const bool hidden = !IsWindowVisible(form.hwnd);
     if (hidden || reopened) {
+        if (clientScreenPlace_)
+            takeDpiOfScreenPlace(form);
         if (form.hasFont)
             giveFormFont(form);
-        if (!form.childrenLaidOut)
+        if (!form.childrenLaidOut) {
             layOutChildWindows(form);
+            applyIcons(form);
+        }
         placeForShowing(form, clientScreenPlace_);
     }
     if (IsIconic(form.hwnd))
@@ -123,10 +127,12 @@ void Form::setFont(const FontSpec& font)
         giveFormFont(*native_);
 }
 
+// Loaded as the window is first shown, at the sizes of the DPI it is shown at.
 void Form::setIcon(const std::string& resourceName)
 {
     native_->iconName = resourceName;
-    applyIcons(*native_);
+    if (native_->childrenLaidOut)
+        applyIcons(*native_);
 }
 
 void Form::setTabOrder(std::initializer_list<const Control*> controls)

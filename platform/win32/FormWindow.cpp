@@ -237,14 +237,16 @@ void fitClientArea(NativeForm& form)
         resizeBy(form.hwnd, dx, dy);
 }
 
+// The place is measured on the primary screen, whose top-left corner is the screen's origin.
+void takeDpiOfScreenPlace(NativeForm& form)
+{
+    const UINT dpi = dpiAtPoint(POINT{0, 0});
+    if (dpi != form.dpi)
+        applyDpi(form, dpi);
+}
+
 void placeForShowing(NativeForm& form, const std::optional<TwipsPoint>& clientPlace)
 {
-    // The place is measured on the primary screen, whose top-left corner is the screen's origin.
-    if (clientPlace) {
-        const UINT dpi = dpiAtPoint(POINT{0, 0});
-        if (dpi != form.dpi)
-            applyDpi(form, dpi);
-    }
     const SIZE client = clientPixels(form, form.dpi);
     POINT corner{0, 0};
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
@@ -317,7 +319,7 @@ void applyDpi(NativeForm& form, UINT dpi)
 {
     form.dpi = dpi;
     for (NativeControl* control : form.controls) {
-        if (!control->hwnd) {
+        if (control->drawn) {
             placeDrawn(*control, false);
             continue;
         }
@@ -330,7 +332,9 @@ void applyDpi(NativeForm& form, UINT dpi)
         if (control->view)
             control->view->dpiChanged();
     }
-    applyIcons(form);
+    // Before its first show the window has no icons yet: they are loaded as it is shown.
+    if (form.childrenLaidOut)
+        applyIcons(form);
     repaintWhenShown(form.hwnd);
 }
 
@@ -344,8 +348,10 @@ void applyIcons(NativeForm& form)
     };
     HICON big = load(SM_CXICON, SM_CYICON);
     HICON smallIcon = load(SM_CXSMICON, SM_CYSMICON);
-    SendMessageW(form.hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    // The small one first: a big icon on a window with no small one is scaled down into one, which
+    // under wine costs more than both icons together, only to be thrown away at once.
     SendMessageW(form.hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+    SendMessageW(form.hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
     gdi::release(form.bigIcon);
     gdi::release(form.smallIcon);
     form.bigIcon = big;

@@ -17,6 +17,10 @@ HWND makeFormWindow(NativeForm& form);
 // The window takes the size that gives its client area the form's size at the form's DPI.
 void fitClientArea(NativeForm& form);
 
+// A window with a screen place takes the DPI of the primary screen, where its place is measured,
+// before its children and icons are made for it.
+void takeDpiOfScreenPlace(NativeForm& form);
+
 // As the window is shown: its size for the client area and its place, in one placement where the
 // frame and the menu bar are as the system's estimate has them. Without a client place the system's
 // own stays.

@@ -6,6 +6,7 @@
 #include "GdiObjects.h"
 #include "HighContrast.h"
 #include "Win32Support.h"
+#include "WindowState.h"
 
 #include <oleacc.h>
 
@@ -33,13 +34,12 @@ public:
     {
         autoSize = on;
         // Without word wrap while it sizes itself, so that the caption stays on one line.
-        const LONG_PTR style = GetWindowLongPtrW(control_.hwnd, GWL_STYLE) & ~LONG_PTR(SS_TYPEMASK);
-        SetWindowLongPtrW(control_.hwnd, GWL_STYLE, style | (on ? SS_LEFTNOWORDWRAP : SS_LEFT));
+        setClassStyle(control_, SS_TYPEMASK, on ? SS_LEFTNOWORDWRAP : SS_LEFT);
         repaintWhenShown(control_.hwnd);
         fitIfAutoSized();
     }
 
-    // Before the form's first show, the size is taken with the place, as the form is shown.
+    // Before the form's first show, the size is taken with the place, as the window is made.
     std::optional<SIZE> ownSize() override
     {
         return autoSize ? std::optional<SIZE>(captionSize()) : std::nullopt;
@@ -58,9 +58,10 @@ public:
     bool autoSize = false;
 
 private:
+    // Measured on the screen's DC while the window is not made yet.
     SIZE captionSize() const
     {
-        const std::wstring caption = windowText(control_.hwnd);
+        const std::wstring caption = windowTextOf(control_);
         const gdi::WindowDc window(control_.hwnd);
         HDC dc = window.handle();
         HGDIOBJ old = SelectObject(dc, control_.font.handle() ? control_.font.handle() : GetStockObject(DEFAULT_GUI_FONT));
@@ -83,7 +84,7 @@ LabelView& viewOf(const Control& control)
 std::unique_ptr<NativeControl> makeLabel(Form& form)
 {
     NativeForm& owner = form.native();
-    auto native = std::make_unique<NativeControl>(owner, makeChildWindow(owner, L"STATIC", SS_LEFT | SS_NOPREFIX));
+    auto native = std::make_unique<NativeControl>(owner, WindowPlan{L"STATIC", SS_LEFT | SS_NOPREFIX});
     native->accessibleRole = ROLE_SYSTEM_STATICTEXT;
     return native;
 }
@@ -97,7 +98,7 @@ Label::Label(Form& form) : Control(makeLabel(form))
 
 void Label::showCaption()
 {
-    SetWindowTextW(native().hwnd, toWide(caption_).c_str());
+    setWindowText(native(), toWide(caption_));
     viewOf(*this).fitIfAutoSized();
 }
 

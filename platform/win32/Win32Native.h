@@ -51,11 +51,27 @@ public:
     virtual std::optional<SIZE> ownSize() { return std::nullopt; }
 };
 
+// A child window not made yet: what it is to be made with as its form is first shown, kept up to
+// date until then, so that it is made once, at its place, with its caption, state and font.
+struct WindowPlan {
+    WindowPlan() = default;
+    WindowPlan(const wchar_t* windowClass, DWORD classStyle) : className(windowClass), style(classStyle) {}
+
+    const wchar_t* className = nullptr;
+    DWORD style = 0;                     // the class's own; the child's and the state's are added
+    std::wstring text;
+    bool visible = true;
+    bool enabled = true;
+};
+
 // A control on a form: a child window of the form's window, or one that the form draws itself in
-// its own paint (hwnd null), as images and shapes are. A window each would cost the system far
-// more, in placements, regions and messages, than the form painting them.
+// its own paint (drawn, hwnd null), as images and shapes are. A window each would cost the system
+// far more, in placements, regions and messages, than the form painting them.
 struct NativeControl {
+    // A window made now.
     NativeControl(NativeForm& owner, HWND window);
+    // A window made as the form is first shown.
+    NativeControl(NativeForm& owner, WindowPlan plan);
     // Drawn by the form, shown, in front of the form's other drawn controls.
     explicit NativeControl(NativeForm& owner);
     ~NativeControl();
@@ -63,7 +79,9 @@ struct NativeControl {
     NativeControl& operator=(const NativeControl&) = delete;
 
     NativeForm& form;
-    HWND hwnd = nullptr;                 // null: drawn by the form
+    const bool drawn;
+    HWND hwnd = nullptr;                 // null: drawn by the form, or its window not made yet
+    WindowPlan plan;                     // until hwnd is made
     WNDPROC classProcedure = nullptr;    // a child window's own class's, behind the layer's
     std::unique_ptr<ControlView> view;
     ControlFont font;
@@ -97,10 +115,10 @@ struct NativeForm {
     std::vector<NativeControl*> drawOrder;  // the same from the back to the front
     std::vector<NativeControl*> tabOrder;
     // Until the window is first shown, its child windows keep their places and stacking here and
-    // take them in one pass as it is shown: a placement each instead of several.
+    // are made in one pass as it is shown, each at its place, in its stacking order.
     bool childrenLaidOut = false;
     std::vector<NativeControl*> raised;     // child windows brought to the front, the last in front
-    HWND focusToRestore = nullptr;       // the control that gets the focus when the form is activated
+    NativeControl* focusToRestore = nullptr;  // gets the focus when the form is activated
     std::function<void()> closedByUser;
 
     ~NativeForm();
