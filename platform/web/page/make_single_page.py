@@ -35,6 +35,10 @@ def main():
     page, manifests = re.subn(r'<link rel="manifest" href="[^"]*">\n', "", page)
     if manifests != 1:
         sys.exit("make_single_page.py: the page's manifest link was not found in index.html")
+    # The script is inlined, so there is nothing to ask for ahead of it.
+    page, preloads = re.subn(r'<!--[^>]*-->\n<link rel="preload" href="rotamo.js" as="script">\n', "", page)
+    if preloads != 1:
+        sys.exit("make_single_page.py: the page's preload of its script was not found in index.html")
     page = page.replace('<link rel="stylesheet" href="page.css">', "<style>\n" + style + "</style>")
     page = page.replace('<script src="rotamo.js"></script>', "<script>" + inline_script(script) + "</script>")
     # Everything is inline, so the policy names each piece by its hash and allows no address at all.
