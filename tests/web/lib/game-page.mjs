@@ -1,6 +1,7 @@
 // The built page (build folder's web/) opened in Chromium for one test, and what the tests read
 // back from it: the game window's controls by their window names, boxes, pixels.
 import path from 'node:path';
+import { after } from 'node:test';
 import { launchChromium, serveFolders, watchPolicy } from './browser.mjs';
 
 export const webFolder = process.env.ROTAMO_WEB_FOLDER || path.resolve('web');
@@ -14,17 +15,33 @@ export const ControlNames = [
   ...Array.from({ length: 9 }, (_, i) => `Shape1(${i})`),
 ];
 
+// One browser a language for all the tests of a file, each test in a context of its own: starting
+// Chromium took more of the page tests' time than most tests themselves.
+const browsers = new Map();
+function browserFor(lang) {
+  if (!browsers.has(lang)) browsers.set(lang, launchChromium({ lang }));
+  return browsers.get(lang);
+}
+after(async () => {
+  for (const browser of browsers.values()) await (await browser).close();
+});
+
 // beforeLoad(page) runs on the new page before it loads, to watch it from its first moment.
 // folder is the served folder, the built one unless a test serves a copy of its own.
-export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, touch = false, beforeLoad = null, folder = webFolder } = {}) {
+// ownBrowser starts a browser for the test alone, on a profile of its own, for what Chromium
+// refuses in a context like the shared browser's (installing the page as an app).
+export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, touch = false, beforeLoad = null, folder = webFolder,
+                                    ownBrowser = false } = {}) {
   const server = await serveFolders({ '/': folder });
-  const browser = await launchChromium({ lang, width, height });
+  // A context of its own has a fresh profile too: no storage, cache or worker of an earlier test.
+  const browser = ownBrowser ? await launchChromium({ lang }) : null;
+  const context = browser ? browser.defaultBrowserContext() : await (await browserFor(lang)).createBrowserContext();
   t.after(async () => {
-    await browser.close();
+    await (browser || context).close();
     await server.close();
   });
-  const page = await browser.newPage();
-  if (touch) await page.setViewport({ width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  await page.setViewport(touch ? { width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 1 } : { width, height });
   const errors = [];
   // Told at once as well: a program stopped by a trap shows in a later test only as a box that never opened.
   page.on('pageerror', (error) => {
@@ -37,7 +54,7 @@ export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, 
   if (beforeLoad) await beforeLoad(page);
   await page.goto(`${server.origin}/index.html`, { waitUntil: 'load' });
   await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]'));
-  return { page, errors, requests, violations, origin: server.origin, server, browser };
+  return { page, errors, requests, violations, origin: server.origin, server, context };
 }
 
 // A selector for one of the game window's controls.
