@@ -8,6 +8,9 @@
 # shellcheck source=scripts/test-environment.sh
 source "$root/scripts/test-environment.sh"
 jobs=$(nproc)
+# A build runs two jobs more than there are cores: beside it, the tests of the suite before mostly
+# wait for an X server, wine or the browser, and the cores would stand idle meanwhile.
+build_jobs=$((jobs + 2))
 
 suite_folder() {
     case $1 in
@@ -49,10 +52,10 @@ build_suite() {
         web) emcmake cmake "${made_by[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null ;;
         web-debuginfo)
             emcmake cmake "${made_by[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-            cmake --build "$build" --parallel "$jobs" --target rotamo_page
+            cmake --build "$build" --parallel "$build_jobs" --target rotamo_page
             return ;;
     esac
-    cmake --build "$build" --parallel "$jobs"
+    cmake --build "$build" --parallel "$build_jobs"
 }
 
 # Usage: test_suite SUITE [CTEST OPTION...]
@@ -60,7 +63,7 @@ test_suite() {
     local suite=$1 build parallel=$jobs status=0 only=()
     shift
     build=$(suite_folder "$suite")
-    # Each page test drives a browser of its own, which takes several processes.
+    # Each page test file drives a browser of its own, which takes several processes.
     [[ $suite == web* ]] && parallel=$((jobs < 8 ? jobs : 8))
     # The checked page is the same in both page builds.
     [ "$suite" = web-debuginfo ] && only=(-R '^test_page_' -E '^test_page_waits_checked$')
