@@ -8,9 +8,6 @@
 # shellcheck source=scripts/test-environment.sh
 source "$root/scripts/test-environment.sh"
 jobs=$(nproc)
-# A build runs two jobs more than there are cores: beside it, the tests of the suite before mostly
-# wait for an X server, wine or the browser, and the cores would stand idle meanwhile.
-build_jobs=$((jobs + 2))
 
 suite_folder() {
     case $1 in
@@ -52,10 +49,10 @@ build_suite() {
         web) emcmake cmake "${made_by[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null ;;
         web-debuginfo)
             emcmake cmake "${made_by[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-            cmake --build "$build" --parallel "$build_jobs" --target rotamo_page
+            cmake --build "$build" --parallel "$jobs" --target rotamo_page
             return ;;
     esac
-    cmake --build "$build" --parallel "$build_jobs"
+    cmake --build "$build" --parallel "$jobs"
 }
 
 # Usage: test_suite SUITE [CTEST OPTION...]
