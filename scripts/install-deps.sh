@@ -12,20 +12,21 @@ run_packages=(
 package_packages=(dpkg-dev file)
 # The tests are written with doctest; the end-to-end test drives the real program in an X server
 # of its own; the package tests check the launcher entry, the metadata and the manual as a desktop
-# would read them. The benchmarks (bench/run.sh) take their processes' peak memory from GNU time.
-test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db doctest-dev
+# would read them. The test builds are made by Ninja (scripts/suites.sh). The benchmarks
+# (bench/run.sh) take their processes' peak memory from GNU time.
+test_packages=(ninja-build xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db doctest-dev
     dbus-daemon dbus-x11 lintian time)
 # The Windows program: cross-built with mingw-w64, packaged with NSIS, and run and tested under
 # wine in an X server of its own, the end-to-end test driving it as on Linux; its benchmarks
 # (bench/run-windows.sh) take peak memory from GNU time and find the wineserver with pgrep.
 windows_packages=(
-    gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix nsis wine wine64 doctest-dev file
+    gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix nsis wine wine64 doctest-dev file ninja-build
     xvfb xauth xdotool x11-utils imagemagick time procps
 )
 
 # The page: built with Emscripten, tested in Chromium (driven from node by puppeteer-core, which
 # npm installs from tests/web/package-lock.json), with a Japanese font so that the texts render.
-web_packages=(cmake make emscripten chromium fonts-ipafont-gothic nodejs doctest-dev python3)
+web_packages=(cmake make ninja-build emscripten chromium fonts-ipafont-gothic nodejs doctest-dev python3)
 # Where node came from elsewhere, it brought its own npm, which Debian's package would clash with.
 if ! command -v npm >/dev/null 2>&1; then
     web_packages+=(npm)

@@ -22,20 +22,33 @@ suite_folder() {
 # The desktop builds' debug information is line tables alone: enough for a backtrace or a sanitizer's
 # report to name file and line, at three quarters of the compiler's time on Linux.
 line_tables=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_DEBUG=-g1")
+# The Linux tests are linked by gold, in a fifth of the default linker's time.
+gold=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=gold -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=gold)
+
+# A new build folder is built by Ninja, which starts each file as soon as what it needs is there
+# and takes less of the processor than make; a folder made before keeps its generator.
+generator() {
+    if [ ! -f "$1/CMakeCache.txt" ]; then
+        echo -G
+        echo Ninja
+    fi
+}
 
 build_suite() {
-    local build
+    local build made_by
     build=$(suite_folder "$1")
+    mapfile -t made_by < <(generator "$build")
     case $1 in
-        linux) cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${line_tables[@]}" >/dev/null ;;
+        linux) cmake "${made_by[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${line_tables[@]}" \
+            "${gold[@]}" >/dev/null ;;
         # The benchmarks print figures and are built once, for linux; sanitized they would only be slower.
-        sanitize) cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DROTAMO_SANITIZE=ON \
-            -DROTAMO_BENCH=OFF "${line_tables[@]}" >/dev/null ;;
-        windows) cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
+        sanitize) cmake "${made_by[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DROTAMO_SANITIZE=ON \
+            -DROTAMO_BENCH=OFF "${line_tables[@]}" "${gold[@]}" >/dev/null ;;
+        windows) cmake "${made_by[@]}" -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
             -DCMAKE_BUILD_TYPE=RelWithDebInfo "${line_tables[@]}" >/dev/null ;;
-        web) emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null ;;
+        web) emcmake cmake "${made_by[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null ;;
         web-debuginfo)
-            emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+            emcmake cmake "${made_by[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
             cmake --build "$build" --parallel "$jobs" --target rotamo_page
             return ;;
     esac
@@ -47,7 +60,7 @@ test_suite() {
     local suite=$1 build parallel=$jobs status=0 only=()
     shift
     build=$(suite_folder "$suite")
-    # Each page test drives a browser of its own, which takes several processes.
+    # Each page test file drives a browser of its own, which takes several processes.
     [[ $suite == web* ]] && parallel=$((jobs < 8 ? jobs : 8))
     # The checked page is the same in both page builds.
     [ "$suite" = web-debuginfo ] && only=(-R '^test_page_' -E '^test_page_waits_checked$')

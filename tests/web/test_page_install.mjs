@@ -43,7 +43,8 @@ async function bets(page) {
 }
 
 test('the manifest is valid, the page installable, and its icons the sun at 192 and 512, plain and maskable', async (t) => {
-  const { page, origin } = await openGame(t);
+  // Chromium installs nothing from a private context, as the shared browser's are.
+  const { page, origin } = await openGame(t, { ownBrowser: true });
   await page.evaluate(() => navigator.serviceWorker.ready);
   const session = await page.createCDPSession();
   const manifest = await session.send('Page.getAppManifest');

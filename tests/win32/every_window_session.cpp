@@ -242,11 +242,31 @@ private:
     PROCESS_INFORMATION process_{};
 };
 
-// Keys go to the window in front; a window of the game is put there first.
+// The keyboard's state in the game's thread: its focus, and whether it is in a menu's loop.
+GUITHREADINFO threadState(HWND window)
+{
+    GUITHREADINFO state{};
+    state.cbSize = sizeof state;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &state);
+    return state;
+}
+
+bool inMenu(HWND window)
+{
+    const GUITHREADINFO state = threadState(window);
+    return (state.flags & GUI_INMENUMODE) && state.hwndMenuOwner == window;
+}
+
+// Keys go to the window in front, and in it to the focus: a window of the game is put there first,
+// and keys wait until the focus is inside it. Under load, the focus stayed a moment with a window
+// just closed, and F10 went there while the rest went on to press START.
 void bringToFront(HWND window)
 {
     SetForegroundWindow(window);
-    waitUntil([&] { return GetForegroundWindow() == window; }, "the window " + utf8(textOf(window)) + " in front");
+    waitUntil([&] {
+        const HWND focus = threadState(window).hwndFocus;
+        return GetForegroundWindow() == window && (focus == window || IsChild(window, focus));
+    }, "the window " + utf8(textOf(window)) + " in front with the focus");
 }
 
 // The button of a box or chooser with this identifier, clicked.
@@ -279,7 +299,10 @@ constexpr int NoSubmenu = -1;
 void chooseMenuItem(HWND game, int title, int item, int row = NoSubmenu)
 {
     bringToFront(game);
-    press(VK_F10);
+    // F10 would leave the menu bar again if something (a lone Alt) had entered it already.
+    if (!inMenu(game))
+        press(VK_F10);
+    waitUntil([&] { return inMenu(game); }, "the menu bar of " + utf8(textOf(game)));
     pressTimes(VK_RIGHT, title);
     press(VK_DOWN);
     pressTimes(VK_DOWN, item);

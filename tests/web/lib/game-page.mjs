@@ -1,6 +1,7 @@
 // The built page (build folder's web/) opened in Chromium for one test, and what the tests read
 // back from it: the game window's controls by their window names, boxes, pixels.
 import path from 'node:path';
+import { after } from 'node:test';
 import { launchChromium, serveFolders, watchPolicy } from './browser.mjs';
 
 export const webFolder = process.env.ROTAMO_WEB_FOLDER || path.resolve('web');
@@ -14,19 +15,36 @@ export const ControlNames = [
   ...Array.from({ length: 9 }, (_, i) => `Shape1(${i})`),
 ];
 
+// One browser a language for all the tests of a file, each test in a context of its own: starting
+// Chromium took more of the page tests' time than most tests themselves.
+const browsers = new Map();
+function browserFor(lang) {
+  if (!browsers.has(lang)) browsers.set(lang, launchChromium({ lang }));
+  return browsers.get(lang);
+}
+after(async () => {
+  for (const browser of browsers.values()) await (await browser).close();
+});
+
 // beforeLoad(page) runs on the new page before it loads, to watch it from its first moment.
 // folder is the served folder, the built one unless a test serves a copy of its own.
+// ownBrowser starts a browser for the test alone, on a profile of its own, for what Chromium
+// refuses in a context like the shared browser's (installing the page as an app); so does
+// screenRatio, a headless screen of that pixel ratio, which is the browser's own.
 export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, screenRatio = null, touch = false, beforeLoad = null,
-                                     folder = webFolder } = {}) {
+                                    folder = webFolder, ownBrowser = false } = {}) {
   const server = await serveFolders({ '/': folder });
-  const browser = await launchChromium({ lang, width, height, screenRatio });
+  // A context of its own has a fresh profile too: no storage, cache or worker of an earlier test.
+  const browser = ownBrowser || screenRatio ? await launchChromium({ lang, width, height, screenRatio }) : null;
+  const context = browser ? browser.defaultBrowserContext() : await (await browserFor(lang)).createBrowserContext();
   t.after(async () => {
-    await browser.close();
+    await (browser || context).close();
     await server.close();
   });
-  // A window of its own screen holds one tab already.
-  const page = screenRatio ? (await browser.pages())[0] : await browser.newPage();
-  if (touch) await page.setViewport({ width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 1 });
+  // A window of its own screen holds one tab already, laid out at that screen's size.
+  const page = screenRatio ? (await browser.pages())[0] : await context.newPage();
+  if (!screenRatio)
+    await page.setViewport(touch ? { width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 1 } : { width, height });
   const errors = [];
   // Told at once as well: a program stopped by a trap shows in a later test only as a box that never opened.
   page.on('pageerror', (error) => {
@@ -39,7 +57,7 @@ export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, 
   if (beforeLoad) await beforeLoad(page);
   await page.goto(`${server.origin}/index.html`, { waitUntil: 'load' });
   await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]'));
-  return { page, errors, requests, violations, origin: server.origin, server, browser };
+  return { page, errors, requests, violations, origin: server.origin, server, context };
 }
 
 // A selector for one of the game window's controls.
