@@ -57,13 +57,11 @@ build_suite() {
 
 # Usage: test_suite SUITE [CTEST OPTION...]
 test_suite() {
-    # Under wine and in Chromium a test spends most of its time waiting for the program, the
-    # server or a tick, so on a machine of few cores four run at a time, to use those waits.
-    local suite=$1 build parallel=$((jobs < 4 ? 4 : jobs)) status=0 only=()
+    local suite=$1 build parallel=$jobs status=0 only=()
     shift
     build=$(suite_folder "$suite")
     # Each page test file drives a browser of its own, which takes several processes.
-    [[ $suite == web* ]] && parallel=$((parallel < 8 ? parallel : 8))
+    [[ $suite == web* ]] && parallel=$((jobs < 8 ? jobs : 8))
     # The checked page is the same in both page builds.
     [ "$suite" = web-debuginfo ] && only=(-R '^test_page_' -E '^test_page_waits_checked$')
     ctest --test-dir "$build" --output-on-failure --parallel "$parallel" "${only[@]}" "$@" || status=$?
