@@ -78,6 +78,11 @@ public:
     }
 
     int gamesEnded = 0;
+    bool reelsTurning() const
+    {
+        return game_->Timer1.Enabled() || game_->Timer2.Enabled() || game_->Timer3.Enabled();
+    }
+
     int spinsJudged = 0;
     int wins = 0;
 
@@ -254,13 +259,19 @@ TEST_CASE("random play keeps every rule")
 {
     const unsigned seed = seedFromEnvironment();
     RandomPlay play(seed);
+    bool sweepDue = false;
     for (int event = 0; event < EventCount; ++event) {
         const std::string error = play.step();
         if (!error.empty())
             FAIL("seed " << seed << ", event " << event << ": " << error);
-        // Windows of ended games are deleted later by the toolkit; let it.
-        if (event % 1000 == 0)
+        // Windows of ended games are deleted later by the toolkit; let it, about every thousand
+        // events, but only while no reel turns: the loop would deliver a real tick that the play,
+        // which fires every tick itself, never knew of.
+        sweepDue = sweepDue || event % 1000 == 0;
+        if (sweepDue && !play.reelsTurning()) {
             platform::processEventsFor(0);
+            sweepDue = false;
+        }
     }
     MESSAGE("seed " << seed << ": " << play.spinsJudged << " spins judged, " << play.wins << " wins, "
                     << play.gamesEnded << " games ended by the dialogue");
