@@ -27,3 +27,10 @@ function(rotamo_precompile_test_headers target first)
         target_precompile_headers(${target} REUSE_FROM ${first})
     endif()
 endfunction()
+
+# The standard headers that nearly every file of the game and of the page's layer reads: parsed once
+# for the target, they take about half a second off each of its files under Emscripten.
+function(rotamo_precompile_standard_headers target)
+    target_precompile_headers(${target} PRIVATE <algorithm> <cstdint> <functional> <map> <memory>
+                              <optional> <string> <vector>)
+endfunction()

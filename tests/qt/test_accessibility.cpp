@@ -5,7 +5,7 @@
 #include "GameTestSupport.h"
 
 #include <QAccessible>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <set>
 

@@ -16,7 +16,7 @@
 #include <QRawFont>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
