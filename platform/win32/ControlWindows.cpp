@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "DrawnControls.h"
 #include "Focus.h"
+#include "RetiredWindows.h"
 #include "Win32Support.h"
 
 #include <algorithm>
@@ -262,9 +263,9 @@ NativeControl::~NativeControl()
     }
     if (!hwnd)
         return;
-    // Destroyed while still known, so that the class's own procedure sees its last messages.
-    DestroyWindow(hwnd);
+    // Its last messages go to its class's own procedure.
     controlsByWindow().erase(hwnd);
+    retireWindow(form, hwnd);
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "GdiObjects.h"
 #include "PixelDrawing.h"
+#include "RetiredWindows.h"
 #include "Win32Support.h"
 
 #include <algorithm>
@@ -194,6 +195,7 @@ void drawSoon(NativeControl& control)
 
 void drawChangedControls()
 {
+    destroyRetiredWindows();
     std::vector<NativeControl*> changed;
     changed.swap(changedControls());
     std::vector<NativeForm*> forms;

@@ -5,6 +5,7 @@
 #include "Dpi.h"
 #include "FormWindow.h"
 #include "GdiObjects.h"
+#include "RetiredWindows.h"
 #include "Win32Native.h"
 #include "Win32Support.h"
 
@@ -43,7 +44,8 @@ BOOL CALLBACK countWindow(HWND window, LPARAM data)
 
 NativeForm::~NativeForm()
 {
-    // The window takes its menu bar and every menu below it along.
+    // The window takes its menu bar and every menu below it along, and its child windows.
+    forgetRetiredWindows(*this);
     if (hwnd)
         DestroyWindow(hwnd);
     gdi::release(bigIcon);

@@ -50,7 +50,9 @@ public:
         if (!autoSize || !control_.form.childrenLaidOut)
             return;
         const SIZE size = captionSize();
-        SetWindowPos(control_.hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // Erased with the next paint, as a label shown or hidden is (setWindowVisible).
+        SetWindowPos(control_.hwnd, nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
     }
 
     Colour foreColour = SystemButtonText;

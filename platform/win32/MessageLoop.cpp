@@ -2,6 +2,7 @@
 
 #include "ClockScheduler.h"
 #include "DrawnControls.h"
+#include "RetiredWindows.h"
 #include "SystemTime.h"
 #include "Win32Support.h"
 
@@ -15,6 +16,7 @@ namespace {
 // the clocks' own timer, with no message, costs nothing more.
 bool dispatchPending(int& exitCode)
 {
+    destroyRetiredWindows();
     MSG message;
     if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
         return true;

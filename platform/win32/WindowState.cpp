@@ -35,12 +35,22 @@ bool windowVisible(const NativeControl& control)
     return control.hwnd ? (GetWindowLongPtrW(control.hwnd, GWL_STYLE) & WS_VISIBLE) != 0 : control.plan.visible;
 }
 
+// Its area and its siblings' are erased with the next paint, not at once: at once, the system
+// would erase every sibling still waiting for its paint, a round of trips each. A window hidden
+// with the focus goes through ShowWindow, which hands the focus to the form.
 void setWindowVisible(NativeControl& control, bool visible)
 {
-    if (control.hwnd)
-        ShowWindow(control.hwnd, visible ? SW_SHOWNA : SW_HIDE);
-    else
+    if (!control.hwnd) {
         control.plan.visible = visible;
+        return;
+    }
+    if (!visible && GetFocus() == control.hwnd) {
+        ShowWindow(control.hwnd, SW_HIDE);
+        return;
+    }
+    SetWindowPos(control.hwnd, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE |
+                     (visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 void setClassStyle(NativeControl& control, DWORD mask, DWORD style)

@@ -1,11 +1,18 @@
 // Forms as the system sees them: the close box, a closed window shown again where the system puts
 // new windows and loaded again, a minimised window brought back, the shown windows counted, and
-// the end of the program: every window gone and the process out with code 0.
+// the end of the program: every window gone and the process out with code 0; and the windows of
+// controls that are gone.
+#include "Application.h"
+#include "CommandButton.h"
 #include "Form2.h"
+#include "Label.h"
 #include "GameTestSupport.h"
 #include "Win32TestSupport.h"
 
+#include <algorithm>
 #include <doctest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -16,7 +23,47 @@ void clickCloseBox(HWND window)
     wintest::settle(50);
 }
 
+BOOL CALLBACK collectChild(HWND child, LPARAM found)
+{
+    reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+    return TRUE;
+}
+
+std::vector<HWND> childWindows(HWND window)
+{
+    std::vector<HWND> found;
+    EnumChildWindows(window, collectChild, reinterpret_cast<LPARAM>(&found));
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 } // namespace
+
+TEST_CASE("a gone control's window goes as the loop next runs, or with its form's window before that")
+{
+    auto form = std::make_unique<platform::Form>("消える窓", 3000, 2000);
+    auto label = std::make_unique<platform::Label>(*form);
+    auto button = std::make_unique<platform::CommandButton>(*form);
+    form->Show();
+    const HWND window = platform::windowOf(*form);
+    const HWND labelWindow = platform::windowOf(*label);
+    const HWND buttonWindow = platform::windowOf(*button);
+    std::vector<HWND> both{labelWindow, buttonWindow};
+    std::sort(both.begin(), both.end());
+    REQUIRE(childWindows(window) == both);
+
+    button.reset();
+    platform::processEventsFor(0);
+    CHECK_FALSE(IsWindow(buttonWindow));
+    CHECK(childWindows(window) == std::vector<HWND>{labelWindow});
+
+    // Gone with no turn of the loop between: the form's window takes the label's along.
+    label.reset();
+    form.reset();
+    CHECK_FALSE(IsWindow(labelWindow));
+    CHECK_FALSE(IsWindow(window));
+    platform::processEventsFor(0);
+}
 
 TEST_CASE("the game window's close box ends the game")
 {
