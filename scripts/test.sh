@@ -2,9 +2,9 @@
 # Sets up what is missing, builds everything and runs every test headless: the Linux program as
 # built for release and again under AddressSanitizer and UndefinedBehaviorSanitizer; the Windows
 # program, cross-built and tested under wine; the page, in Chromium.
-# The suites are built one after another, each with every core, and the desktop suites' tests start
-# as soon as their build is done, beside the next build: most of a test's time goes on waiting for
-# an X server or wine, which a compiler can use.
+# The suites are built one after another, each with every core, and each suite's tests start as
+# soon as its build is done, beside the next build: most of a test's time goes on waiting for an
+# X server, wine or the browser, which a compiler can use.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" all
@@ -30,8 +30,18 @@ page_driver_ready() {
 }
 declare -A testing=()
 failed=()
-start_tests() {
-    local suite=$1
+# The Windows tests take longest, so they start first.
+for suite in windows web web-debuginfo linux sanitize; do
+    echo "Building $suite ($(elapsed))"
+    if ! build_suite "$suite" >"$logs/$suite.build" 2>&1; then
+        cat "$logs/$suite.build"
+        failed+=("$suite (build)")
+        continue
+    fi
+    if [[ $suite == web* ]] && ! page_driver_ready; then
+        failed+=("$suite (npm ci)")
+        continue
+    fi
     echo "Testing $suite ($(elapsed))"
     # Its end is noted as it happens: the report waits until every build is done.
     (
@@ -42,30 +52,6 @@ start_tests() {
         exit "$status"
     ) >"$logs/$suite.test" 2>&1 &
     testing[$!]=$suite
-}
-# The Windows tests take longest, so they start first. The page's tests wait until every build is
-# done: the game in the page runs on real clocks, so with a compiler beside them on a machine of few
-# cores they ran longer and took more of the processor, not less.
-pages=()
-for suite in windows web web-debuginfo linux sanitize; do
-    echo "Building $suite ($(elapsed))"
-    if ! build_suite "$suite" >"$logs/$suite.build" 2>&1; then
-        cat "$logs/$suite.build"
-        failed+=("$suite (build)")
-        continue
-    fi
-    if [[ $suite == web* ]]; then
-        pages+=("$suite")
-    else
-        start_tests "$suite"
-    fi
-done
-for suite in "${pages[@]}"; do
-    if page_driver_ready; then
-        start_tests "$suite"
-    else
-        failed+=("$suite (npm ci)")
-    fi
 done
 
 while [ ${#testing[@]} -gt 0 ]; do
