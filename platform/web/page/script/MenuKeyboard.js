@@ -81,13 +81,10 @@
         activate(item);
         return true;
       case 'Escape':
-        if (inSubmenu) {
-          closeSubmenusBelow(menu.owner.inMenu);
-          menu.owner.focus({ preventScroll: true });
-        } else {
-          closeMenus(true);
-          menu.owner.focus({ preventScroll: true });
-        }
+        // One level up: a submenu closes, a menu of the bar closes with the rest.
+        if (inSubmenu) closeSubmenusBelow(menu.owner.inMenu);
+        else closeMenus(true);
+        menu.owner.focus({ preventScroll: true });
         return true;
     }
     return false;
