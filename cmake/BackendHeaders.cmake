@@ -2,7 +2,7 @@
 # same headers: both are parsed once and precompiled, which takes about a third off the build.
 
 # The toolkit's headers, for the backend's own files of the layer. The toolkit-free files are left
-# out: they never see the toolkit, not even precompiled (Qt's emit would be a macro in them).
+# out when each file is compiled on its own; a unity build reads the headers for all of its units.
 function(rotamo_precompile_backend_headers)
     get_target_property(sources rotamo_platform SOURCES)
     get_target_property(folder rotamo_platform SOURCE_DIR)

@@ -2,13 +2,13 @@
 
 namespace {
 
-constexpr int ClientWidth = 6585;
-constexpr int ClientHeight = 5670;
+constexpr int HelpClientWidth = 6585;
+constexpr int HelpClientHeight = 5670;
 const char* const CrLf = "\r\n";
 
 } // namespace
 
-Form2::Form2() : platform::Form("あそびかた", ClientWidth, ClientHeight)
+Form2::Form2() : platform::Form("あそびかた", HelpClientWidth, HelpClientHeight)
 {
     setIcon("sun.ico");
     RichTextBox1.place({120, 120, 6375, 5415});

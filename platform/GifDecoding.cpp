@@ -122,7 +122,7 @@ public:
             }
             if (code == end_)
                 break;
-            if (!emit(code, out))
+            if (!expandCode(code, out))
                 return false;
         }
         out.resize(std::min(out.size(), wanted));
@@ -145,7 +145,7 @@ private:
         return code;
     }
 
-    bool emit(int code, std::vector<std::uint8_t>& out)
+    bool expandCode(int code, std::vector<std::uint8_t>& out)
     {
         if (previous_ < 0) {
             if (code >= clear_)

@@ -90,7 +90,7 @@ public:
 
 namespace {
 
-PictureView* view(const Control& control)
+PictureView* pictureView(const Control& control)
 {
     return static_cast<PictureView*>(widgetOf(control));
 }
@@ -120,21 +120,21 @@ Image::Image(Form& form) : Control(std::make_unique<NativeControl>(new PictureVi
 
 void Image::showPicture()
 {
-    view(*this)->picture = picture_;
-    view(*this)->update();
-    announceNameChange(view(*this));
+    pictureView(*this)->picture = picture_;
+    pictureView(*this)->update();
+    announceNameChange(pictureView(*this));
 }
 
 void Image::setFramed(bool framed)
 {
-    view(*this)->framed = framed;
-    view(*this)->update();
+    pictureView(*this)->framed = framed;
+    pictureView(*this)->update();
 }
 
 void Image::setAccessiblePrefix(const std::string& prefix)
 {
-    view(*this)->accessiblePrefix = prefix;
-    announceNameChange(view(*this));
+    pictureView(*this)->accessiblePrefix = prefix;
+    announceNameChange(pictureView(*this));
 }
 
 } // namespace platform

@@ -62,7 +62,7 @@ private:
     QImage image_;
 };
 
-CircleView* view(const Control& control)
+CircleView* circleView(const Control& control)
 {
     return static_cast<CircleView*>(widgetOf(control));
 }
@@ -71,17 +71,17 @@ CircleView* view(const Control& control)
 
 Shape::Shape(Form& form) : Control(std::make_unique<NativeControl>(new CircleView(clientOf(form))))
 {
-    view(*this)->setColours(toQt(rgb(255, 255, 255)), toQt(SystemWindowText));
+    circleView(*this)->setColours(toQt(rgb(255, 255, 255)), toQt(SystemWindowText));
 }
 
 void Shape::setFillColor(Colour colour)
 {
-    view(*this)->setColours(toQt(colour), view(*this)->border());
+    circleView(*this)->setColours(toQt(colour), circleView(*this)->border());
 }
 
 void Shape::setBorderColor(Colour colour)
 {
-    view(*this)->setColours(view(*this)->fill(), toQt(colour));
+    circleView(*this)->setColours(circleView(*this)->fill(), toQt(colour));
 }
 
 } // namespace platform

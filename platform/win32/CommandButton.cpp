@@ -46,7 +46,7 @@ private:
     Handler clicked_;
 };
 
-ButtonView& viewOf(const Control& control)
+ButtonView& buttonView(const Control& control)
 {
     return static_cast<ButtonView&>(*control.native().view);
 }
@@ -101,7 +101,7 @@ void CommandButton::setClickHandler(Handler handler)
 
 void CommandButton::click()
 {
-    viewOf(*this).press();
+    buttonView(*this).press();
 }
 
 void CommandButton::setFocus()

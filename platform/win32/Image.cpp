@@ -74,7 +74,7 @@ private:
     int frame_ = -1;
 };
 
-PictureView& viewOf(const Control& control)
+PictureView& pictureView(const Control& control)
 {
     return static_cast<PictureView&>(*control.native().view);
 }
@@ -95,21 +95,21 @@ Image::Image(Form& form) : Control(makePicture(form))
 
 void Image::showPicture()
 {
-    viewOf(*this).picture = picture_;
+    pictureView(*this).picture = picture_;
     drawSoon(native());
-    viewOf(*this).rename();
+    pictureView(*this).rename();
 }
 
 void Image::setFramed(bool framed)
 {
-    viewOf(*this).framed = framed;
+    pictureView(*this).framed = framed;
     repaintDrawn(native());
 }
 
 void Image::setAccessiblePrefix(const std::string& prefix)
 {
-    viewOf(*this).prefix = toWide(prefix);
-    viewOf(*this).rename();
+    pictureView(*this).prefix = toWide(prefix);
+    pictureView(*this).rename();
 }
 
 } // namespace platform

@@ -78,7 +78,7 @@ private:
     NativeControl& control_;
 };
 
-LabelView& viewOf(const Control& control)
+LabelView& labelView(const Control& control)
 {
     return static_cast<LabelView&>(*control.native().view);
 }
@@ -101,31 +101,31 @@ Label::Label(Form& form) : Control(makeLabel(form))
 void Label::showCaption()
 {
     setWindowText(native(), toWide(caption_));
-    viewOf(*this).fitIfAutoSized();
+    labelView(*this).fitIfAutoSized();
 }
 
 void Label::setFont(const FontSpec& font)
 {
     native().font.set(font, native().hwnd, native().form.dpi);
-    viewOf(*this).fitIfAutoSized();
+    labelView(*this).fitIfAutoSized();
 }
 
 void Label::setForeColor(Colour colour)
 {
-    viewOf(*this).foreColour = colour;
+    labelView(*this).foreColour = colour;
     repaintWhenShown(native().hwnd);
 }
 
 void Label::setBackColor(Colour colour)
 {
-    viewOf(*this).background.set(colour);
+    labelView(*this).background.set(colour);
     repaintWhenShown(native().hwnd);
 }
 
 void Label::setAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;
-    viewOf(*this).setAutoSize(autoSize);
+    labelView(*this).setAutoSize(autoSize);
 }
 
 // The desktop's screen readers read a label's new caption from the label itself.

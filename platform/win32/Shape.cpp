@@ -53,7 +53,7 @@ private:
     std::uint32_t outline_ = 0;
 };
 
-LampView& viewOf(const Control& control)
+LampView& lampView(const Control& control)
 {
     return static_cast<LampView&>(*control.native().view);
 }
@@ -74,13 +74,13 @@ Shape::Shape(Form& form) : Control(makeLamp(form))
 
 void Shape::setFillColor(Colour colour)
 {
-    viewOf(*this).fill = colour;
+    lampView(*this).fill = colour;
     repaintDrawn(native());
 }
 
 void Shape::setBorderColor(Colour colour)
 {
-    viewOf(*this).border = colour;
+    lampView(*this).border = colour;
     repaintDrawn(native());
 }
 
