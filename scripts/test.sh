@@ -33,7 +33,9 @@ failed=()
 # The Windows tests take longest, so they start first.
 for suite in windows web web-debuginfo linux sanitize; do
     echo "Building $suite ($(elapsed))"
-    if ! build_suite "$suite" >"$logs/$suite.build" 2>&1; then
+    # The builds give way to the tests beside them: a page's game and wine's clocks run in real time,
+    # so a starved test only runs longer and spends more, while a build's work is the same.
+    if ! (renice -n 10 -p "$BASHPID" >/dev/null && build_suite "$suite") >"$logs/$suite.build" 2>&1; then
         cat "$logs/$suite.build"
         failed+=("$suite (build)")
         continue
