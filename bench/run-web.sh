@@ -6,6 +6,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" web
 (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
 export NODE_PATH=/usr/share/nodejs
+# Emscripten on Debian's own Python: the first python3 on a PATH may be another, slower to start.
+export EMSDK_PYTHON=/usr/bin/python3
 emcmake cmake -S "$root" -B "$root/build-web" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build-web" --parallel "$(nproc)" --target rotamo
 exec node "$root/bench/web/run.mjs" --folder "$root/build-web/web" "$@"

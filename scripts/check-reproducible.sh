@@ -46,6 +46,7 @@ build_page() {
     local clone=$1
     "$clone/scripts/install-deps.sh" web
     export NODE_PATH=/usr/share/nodejs
+    export EMSDK_PYTHON=/usr/bin/python3
     emcmake cmake -S "$clone" -B "$clone/build-web" -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$clone/build-web" --parallel "$(nproc)" --target rotamo_page
 }

@@ -7,6 +7,8 @@ build=$root/build-web
 port=${1:-8000}
 "$root/scripts/install-deps.sh" web
 export NODE_PATH=/usr/share/nodejs
+# Emscripten on Debian's own Python: the first python3 on a PATH may be another, slower to start.
+export EMSDK_PYTHON=/usr/bin/python3
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target rotamo_page
 echo "The game: http://127.0.0.1:$port/  (one file to open from disk: $build/rotamo.html)"

@@ -5,3 +5,5 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions="$root/tests/lsan.supp"
 # Debian's Emscripten runs its JavaScript optimizer with Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
+# Emscripten on Debian's own Python: the first python3 on a PATH may be another, slower to start.
+export EMSDK_PYTHON=/usr/bin/python3
