@@ -7,7 +7,6 @@ namespace platform {
 PixelImage composeCell(const PixelImage* picture, std::uint32_t backgroundRgb, int width, int height,
                        int frameWidth)
 {
-    constexpr std::uint32_t Opaque = 0xFF000000;
     constexpr std::uint32_t Black = 0xFF000000;
     PixelImage cell{width, height, std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height), Black)};
     const int insideWidth = width - 2 * frameWidth;

@@ -20,7 +20,6 @@ constexpr int MaxCodeBits = 12;
 constexpr int MaxCodes = 1 << MaxCodeBits;
 // Far beyond any picture of the game; keeps a corrupt size from asking for gigabytes.
 constexpr std::size_t MaxPixels = std::size_t(1) << 24;
-constexpr std::uint32_t Opaque = 0xFF000000u;
 
 class ByteReader {
 public:

@@ -16,6 +16,9 @@ struct PixelImage {
     std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };
 
+// The alpha of a wholly opaque pixel, to be combined with its 0x00RRGGBB.
+constexpr std::uint32_t Opaque = 0xFF000000;
+
 class Picture {
 public:
     // Fails loudly: a picture missing from the executable is a build fault.

@@ -204,8 +204,8 @@ void drawLamp(int elementId, std::uint32_t fillRgb, std::uint32_t borderRgb, int
     PixelImage lamp{width, height, {}};
     for (const LampPixel pixel : lampPixels(width, height, lineWidth(ratio)))
         lamp.pixels.push_back(pixel == LampPixel::Outside ? 0u
-                              : pixel == LampPixel::Fill  ? 0xFF000000u | fillRgb
-                                                          : 0xFF000000u | borderRgb);
+                              : pixel == LampPixel::Fill  ? Opaque | fillRgb
+                                                          : Opaque | borderRgb);
     const std::vector<std::uint8_t> rgba = rgbaOf(lamp);
     page::drawPixels(elementId, key, rgba.data(), width, height);
 }

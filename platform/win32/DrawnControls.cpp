@@ -11,8 +11,6 @@
 namespace platform {
 namespace {
 
-constexpr std::uint32_t Opaque = 0xFF000000;
-
 bool isOwnPixel(std::uint32_t pixel)
 {
     return (pixel >> 24) >= 0x80;

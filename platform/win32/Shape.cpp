@@ -10,7 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr std::uint32_t OpaqueAlpha = 0xFF000000;
 constexpr std::uint32_t NotOwn = 0x00000000;
 
 // A lamp, drawn by its form: a filled circle with a solid outline, every pixel wholly one or the
@@ -24,8 +23,8 @@ public:
         const int width = int(control_.box.right - control_.box.left);
         const int height = int(control_.box.bottom - control_.box.top);
         const int line = lineWidthAt(control_.form.dpi);
-        const std::uint32_t fillPixel = OpaqueAlpha | rgbOf(fill);
-        const std::uint32_t outlinePixel = OpaqueAlpha | rgbOf(border);
+        const std::uint32_t fillPixel = Opaque | rgbOf(fill);
+        const std::uint32_t outlinePixel = Opaque | rgbOf(border);
         if (width == image_.width && height == image_.height && line == line_ && fillPixel == fill_ &&
             outlinePixel == outline_)
             return &image_;
