@@ -22,18 +22,30 @@ Form1::~Form1() = default;
 
 void Form1::connectHandlers()
 {
-    Command1.setClickHandler([this] { Command1_Click(); });
-    Command2.setClickHandler([this] { Command2_Click(); });
-    Command3.setClickHandler([this] { Command3_Click(); });
-    Command4.setClickHandler([this] { Command4_Click(); });
-    Command5.setClickHandler([this] { Command5_Click(); });
+    // Each step is told to a screen reader once its handler has done it (Announcements.cpp).
+    Command1.setClickHandler([this] {
+        Command1_Click();
+        if (spinning)
+            tellSpinStarted();
+    });
+    Command2.setClickHandler([this] { stopAndTell(&Form1::Command2_Click, 1); });
+    Command3.setClickHandler([this] { stopAndTell(&Form1::Command3_Click, 2); });
+    Command4.setClickHandler([this] { stopAndTell(&Form1::Command4_Click, 3); });
+    Command5.setClickHandler([this] {
+        Command5_Click();
+        tellBet();
+    });
     Timer1.setTickHandler([this] { Timer1_Timer(); });
     Timer2.setTickHandler([this] { Timer2_Timer(); });
     Timer3.setTickHandler([this] { Timer3_Timer(); });
     osoi.setClickHandler([this] { osoi_Click(); });
     hutuu.setClickHandler([this] { hutuu_Click(); });
     hayai.setClickHandler([this] { hayai_Click(); });
-    score.setClickHandler([this] { score_Click(); });
+    score.setClickHandler([this] {
+        score_Click();
+        if (Label3.Visible())
+            tellFortune();
+    });
     color.setClickHandler([this] { color_Click(); });
     version.setClickHandler([this] { version_Click(); });
     fend.setClickHandler([this] { fend_Click(); });
@@ -56,6 +68,7 @@ void Form1::Load()
     Label3.setVisible(false);
     Label4.setCaption("20");
     Label5.setCaption("0");
+    tellStart();
 }
 
 double Form1::coinBalance() const

@@ -96,6 +96,9 @@ public:
     // A line of the pay table: its bet, cells, text, payout, luck points and lamps.
     struct PayLine;
 
+    // The cell of a reel (1 to 3) in a row (0 the top), as the layout places them.
+    platform::Image& cellInRow(int reel, int row);
+
 protected:
     void Load() override;
 
@@ -105,6 +108,15 @@ private:
     void describeLamps();
     void describeForScreenReaders();
     void stackControls();
+
+    // What a screen reader tells the player after each step, besides what it reads of the focus.
+    void tellStart();
+    void tellBet();
+    void tellSpinStarted();
+    void tellReelStopped(int reel, bool spinEnded, double balanceBefore);
+    void tellFortune();
+    std::string resultInWords(double balanceBefore) const;
+    void stopAndTell(void (Form1::*stopClick)(), int reel);
 
     void setSpeed(platform::MenuItem& chosen, int interval1, int interval2, int interval3);
     void stopReel(platform::Timer& timer, platform::CommandButton& stopButton);

@@ -138,6 +138,9 @@ void Form1::buildLayout()
 
     stackControls();
     setTabOrder({&Command1, &Command2, &Command3, &Command4, &Command5});
+    // A STOP that goes grey hands the focus to the next STOP still turning, then to BET: never to
+    // START, where the next Space would set every reel turning again.
+    setFocusRing({&Command2, &Command3, &Command4}, &Command5);
     Command1.setFocus();
 }
 
@@ -162,12 +165,15 @@ void Form1::describeForScreenReaders()
     Label3.setAccessibleDescription("今日の運勢");
     Label4.setAccessibleDescription("手持ちのコイン");
     Label5.setAccessibleDescription("賭けたコイン");
-    // Changes are told in words: each count after the caption that stands beside it, then the
-    // result, the fortune and the prompt as they show.
-    Label4.announceChanges("手持ち");
-    Label5.announceChanges("BET");
-    for (platform::Label* label : {&Label2, &Label3, &Label1})
-        label->announceChanges("");
+}
+
+platform::Image& Form1::cellInRow(int reel, int row)
+{
+    const ReelColumn& column = Reels[reel - 1];
+    for (int index = 0; index < 3; ++index)
+        if (column.rowOfIndex[index] == row)
+            return (this->*column.cells)[index];
+    return (this->*column.cells)[0];
 }
 
 // Back to front: each control brought forward lies above all brought before it.

@@ -16,6 +16,7 @@ public:
     void setFont(const FontSpec& font);
 
     bool Enabled() const;
+    // Disabled while it has the focus, it passes the focus on as its form's focus ring says.
     void setEnabled(bool enabled);
 
     void setClickHandler(Handler handler);
@@ -27,6 +28,7 @@ public:
     bool hasFocus() const;
 
 private:
+    Form& form_;
     Handler clickHandler_;
 };
 

@@ -4,13 +4,16 @@
 #include "Events.h"
 #include "Units.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
+class CommandButton;
 class Control;
 
 // The toolkit's own window behind a form. Each backend defines it.
@@ -43,6 +46,18 @@ public:
     // The keyboard focus moves through these controls in this order.
     void setTabOrder(std::initializer_list<const Control*> controls);
 
+    // Buttons that hand the keyboard focus round among themselves: one disabled while it has the
+    // focus passes it to the next of them, round, that is still enabled; when none is, to
+    // `otherwise` if it is enabled; only when that is disabled too does the system choose.
+    void setFocusRing(std::initializer_list<CommandButton*> ring, CommandButton* otherwise);
+    // Where the focus goes when this button is disabled while it has it; null: the system's choice.
+    CommandButton* focusHeir(const CommandButton& disabled) const;
+
+    // Tells a screen reader what has just happened in the window, in words of the game's own that
+    // the screen shows in its own way: said once, after what the reader says of the focus, and not
+    // shown. Words told before the window has shown are told once it has, in order.
+    void announce(const std::string& words);
+
     // Runs after the user closed the window by its close box; the form is then unloaded.
     void setCloseHandler(Handler handler);
 
@@ -57,6 +72,8 @@ protected:
 
 private:
     void showWindow();
+    // The backend's: hands the words to the screen readers.
+    void tellScreenReader(const std::string& words);
     void closedByUser();
 
     std::unique_ptr<NativeForm> native_;
@@ -64,7 +81,14 @@ private:
     std::optional<TwipsPoint> clientScreenPlace_;  // the backend places the window by it as it shows
     bool loaded_ = false;
     Handler closeHandler_;
+    std::vector<CommandButton*> focusRing_;
+    CommandButton* focusAfterRing_ = nullptr;
 };
+
+// Hears every form's announcements before the screen readers do. The program sets none; tests
+// do, and null takes it away.
+using AnnouncementListener = std::function<void(const Form& form, const std::string& words)>;
+void setAnnouncementListener(AnnouncementListener listener);
 
 // How many windows with this caption the user can see now: counted from the real windows.
 int shownWindowCount(const std::string& caption);

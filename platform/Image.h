@@ -24,8 +24,11 @@ public:
 
     void setFramed(bool framed);
 
-    // Screen readers hear "<prefix><what the picture shows>", always for the picture shown now.
+    // Screen readers hear "<prefix><what the picture shows>". A new picture is not told to them
+    // as it shows, which on a turning reel would be many times a second: they hear of it when
+    // told here, as the reel stops, and read the picture of the moment whenever they ask.
     void setAccessiblePrefix(const std::string& prefix);
+    void tellNewName();
 
 private:
     // The backend's: shows the new picture_, which differs from the one shown, and names it anew.

@@ -21,10 +21,6 @@ public:
     // On: the label grows to the right on one line to fit its caption, its left and top edges fixed.
     void setAutoSize(bool autoSize);
 
-    // Each new caption is told to a screen reader after the word, which says what it is about;
-    // an empty word tells the caption alone. On the desktop, the reader follows the label itself.
-    void announceChanges(const std::string& word);
-
 private:
     // The backend's: shows the new caption_, which differs from the one shown.
     void showCaption();

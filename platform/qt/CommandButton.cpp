@@ -41,7 +41,8 @@ QPushButton* button(const Control& control)
 
 } // namespace
 
-CommandButton::CommandButton(Form& form) : Control(std::make_unique<NativeControl>(new GameButton(clientOf(form))))
+CommandButton::CommandButton(Form& form)
+    : Control(std::make_unique<NativeControl>(new GameButton(clientOf(form)))), form_(form)
 {
     QPushButton* view = button(*this);
     QObject::connect(view, &QPushButton::clicked, view, [this] { raiseEvent(clickHandler_); });
@@ -62,9 +63,15 @@ bool CommandButton::Enabled() const
     return button(*this)->isEnabled();
 }
 
+// Passed on before Qt would pass it on by its own focus chain, which leads to START. Asked of the
+// window, not the application: the window keeps its focus while a box or a menu has the keyboard.
 void CommandButton::setEnabled(bool enabled)
 {
-    button(*this)->setEnabled(enabled);
+    QPushButton* view = button(*this);
+    if (!enabled && view->isEnabled() && view->window()->focusWidget() == view)
+        if (CommandButton* heir = form_.focusHeir(*this))
+            heir->setFocus();
+    view->setEnabled(enabled);
 }
 
 void CommandButton::setClickHandler(Handler handler)

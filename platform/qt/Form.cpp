@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -50,6 +51,23 @@ void moveToScreenPlace(QMainWindow& window, TwipsPoint place)
 }
 
 } // namespace
+
+// F10 goes to the menu bar and back, as on the other desktops: Qt leaves the key to the program
+// and gives the bar's keyboard mode, its first title lit and no menu open, to Alt pressed alone.
+// The bar watches the window's keys for Alt, so it is handed an Alt pressed and let go.
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && menuWidget()) {
+        QWidget* target = focusWidget() ? focusWidget() : this;
+        QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &altDown);
+        QCoreApplication::sendEvent(target, &altUp);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {

@@ -74,7 +74,7 @@ private:
 };
 
 // Names the cell by the animal it shows at the moment it is asked, so that turning reels cost
-// nothing while no screen reader listens.
+// nothing and send nothing to a screen reader.
 class PictureViewAccessible : public QAccessibleWidget {
 public:
     explicit PictureViewAccessible(PictureView* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
@@ -122,6 +122,10 @@ void Image::showPicture()
 {
     pictureView(*this)->picture = picture_;
     pictureView(*this)->update();
+}
+
+void Image::tellNewName()
+{
     announceNameChange(pictureView(*this));
 }
 

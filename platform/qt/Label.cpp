@@ -64,7 +64,4 @@ void Label::setAutoSize(bool autoSize)
         fitToCaption(label(*this));
 }
 
-// The desktop's screen readers read a label's new caption from the label itself.
-void Label::announceChanges(const std::string&) {}
-
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "QtNative.h"
 #include "QtSupport.h"
+#include "SubmenuAccessible.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,7 @@ MenuItem::MenuItem(MenuItem& parent, const std::string& caption, Kind kind) : na
     } else if (kind == Submenu) {
         native_->menu = owner->addMenu(toQt(caption));
         native_->action = native_->menu->menuAction();
+        tellAsSubmenuEntry(owner, native_->action);
     } else {
         QAction* action = owner->addAction(toQt(caption));
         native_->action = action;

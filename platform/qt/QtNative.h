@@ -16,6 +16,8 @@ class QMenu;
 
 namespace platform {
 
+class Announcer;
+
 struct NativeControl {
     explicit NativeControl(QWidget* view) : widget(view) {}
     ~NativeControl() { delete widget; }
@@ -31,6 +33,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<void()> closedByUser_;
@@ -40,6 +43,7 @@ struct NativeForm {
     std::unique_ptr<FormWindow> window;
     QWidget* client = nullptr;
     bool closed = false;  // by the user: the next Show makes the window anew
+    Announcer* announcer = nullptr;  // made with the first words told
 };
 
 struct NativeMenuItem {

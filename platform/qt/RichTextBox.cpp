@@ -40,9 +40,13 @@ void RichTextBox::setFont(const FontSpec& font)
     box(*this)->setFont(japaneseFont(font));
 }
 
+// Read-only, Qt's box takes no keys and shows no caret; the keyboard still moves a caret through
+// it, so that the text is read line by line, as in the system's own read-only boxes.
 void RichTextBox::setReadOnly(bool readOnly)
 {
     box(*this)->setReadOnly(readOnly);
+    if (readOnly)
+        box(*this)->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 } // namespace platform

@@ -16,7 +16,7 @@ std::unique_ptr<NativeControl> makeButton(Form& form)
 } // namespace
 
 // A click queued while the button was still enabled is refused if it has been disabled since.
-CommandButton::CommandButton(Form& form) : Control(makeButton(form))
+CommandButton::CommandButton(Form& form) : Control(makeButton(form)), form_(form)
 {
     listen(native().id, [this](int) { click(); });
 }
@@ -36,11 +36,15 @@ bool CommandButton::Enabled() const
     return native().enabled;
 }
 
-// Disabled with the focus, it hands the focus on to the next control (page/script/ControlFocus.js).
+// Disabled with the focus, it hands the focus to its heir in the form's focus ring, else to the next
+// control (page/script/ControlFocus.js).
 void CommandButton::setEnabled(bool enabled)
 {
     if (native().enabled == enabled)
         return;
+    if (!enabled && hasFocus())
+        if (CommandButton* heir = form_.focusHeir(*this))
+            heir->setFocus();
     native().enabled = enabled;
     page::setEnabled(native().id, enabled);
 }

@@ -36,10 +36,19 @@ Image::Image(Form& form) : Control(makeCell(form))
     native().repaint = redraw;
 }
 
+// The page keeps the name in the element, and the browser tells screen readers of every change:
+// a turning reel keeps the name of where it last stood until it stops again. Before its window
+// first shows, no one hears the change, and the name follows the picture.
 void Image::showPicture()
 {
     native().picture = picture_;
     invalidate(native());
+    if (!page::formShown(native().form.id))
+        rename(native());
+}
+
+void Image::tellNewName()
+{
     rename(native());
 }
 

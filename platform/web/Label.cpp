@@ -43,9 +43,4 @@ void Label::setAutoSize(bool autoSize)
     page::setAutoSize(native().id, autoSize);
 }
 
-void Label::announceChanges(const std::string& word)
-{
-    page::announceChanges(native().id, word);
-}
-
 } // namespace platform

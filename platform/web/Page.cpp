@@ -41,8 +41,6 @@ EM_JS(void, js_setAccessibleName, (int id, int key, const char* name),
       { RotamoPage.setAccessibleName(id, key, name ? UTF8ToString(name) : null); });
 EM_JS(void, js_setAccessibleDescription, (int id, const char* text),
       { RotamoPage.setAccessibleDescription(id, UTF8ToString(text)); });
-EM_JS(void, js_announceChanges, (int id, const char* word),
-      { RotamoPage.announceChanges(id, UTF8ToString(word)); });
 EM_JS(void, js_drawPixels, (int id, int key, const unsigned char* rgba, int width, int height), {
     RotamoPage.drawPixels(id, key, rgba ? new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4) : null,
                           width, height);
@@ -111,7 +109,6 @@ void setAccessibleName(int id, const std::string& name)
     js_setAccessibleName(id, found->second, isNew ? name.c_str() : nullptr);
 }
 void setAccessibleDescription(int id, const std::string& text) { js_setAccessibleDescription(id, text.c_str()); }
-void announceChanges(int id, const std::string& word) { js_announceChanges(id, word.c_str()); }
 void drawPixels(int id, int key, const std::uint8_t* rgba, int width, int height)
 {
     js_drawPixels(id, key, rgba, width, height);

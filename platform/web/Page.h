@@ -40,8 +40,6 @@ bool hasFocus(int id);
 void setTabOrder(int formId, const std::vector<int>& ids);
 void setAccessibleName(int id, const std::string& name);
 void setAccessibleDescription(int id, const std::string& description);
-// The label's changes are told through the page's one status region, after the word.
-void announceChanges(int id, const std::string& word);
 // Puts RGBA pixels on a canvas and keeps them under the key; null pixels draw what the key holds.
 // Canvases are sized in device pixels: CSS pixels times the pixel ratio.
 void drawPixels(int id, int key, const std::uint8_t* rgba, int width, int height);

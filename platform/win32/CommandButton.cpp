@@ -62,7 +62,7 @@ std::unique_ptr<NativeControl> makeButton(Form& form)
 
 } // namespace
 
-CommandButton::CommandButton(Form& form) : Control(makeButton(form))
+CommandButton::CommandButton(Form& form) : Control(makeButton(form)), form_(form)
 {
     native().view = std::make_unique<ButtonView>(native(), [this] { raiseEvent(clickHandler_); });
 }
@@ -89,8 +89,10 @@ void CommandButton::setEnabled(bool enabled)
 {
     if (Enabled() == enabled)
         return;
-    if (!enabled)
-        leaveDisabledControl(native());
+    if (!enabled) {
+        CommandButton* heir = form_.focusHeir(*this);
+        leaveDisabledControl(native(), heir ? &heir->native() : nullptr);
+    }
     setWindowEnabled(native(), enabled);
 }
 

@@ -53,13 +53,13 @@ void moveFocusOnwards(NativeForm& form, const NativeControl* from, bool forward)
         focusControl(form, *next);
 }
 
-void leaveDisabledControl(NativeControl& control)
+void leaveDisabledControl(NativeControl& control, NativeControl* heir)
 {
     NativeForm& form = control.form;
     const bool focused = control.hwnd && GetFocus() == control.hwnd;
     if (!focused && form.focusToRestore != &control)
         return;
-    if (NativeControl* next = nextInTabOrder(form, &control, true)) {
+    if (NativeControl* next = heir ? heir : nextInTabOrder(form, &control, true)) {
         focusControl(form, *next);
         return;
     }

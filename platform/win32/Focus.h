@@ -11,8 +11,9 @@ void focusControl(NativeForm& form, NativeControl& control);
 // Tab and Shift+Tab: the next control in the tab order that is enabled and visible.
 void moveFocusOnwards(NativeForm& form, const NativeControl* from, bool forward);
 
-// A control that is about to be disabled passes the focus on, so that the keyboard keeps working.
-void leaveDisabledControl(NativeControl& control);
+// A control that is about to be disabled passes the focus on, so that the keyboard keeps working:
+// to its heir when it has one, else to the next control in the tab order.
+void leaveDisabledControl(NativeControl& control, NativeControl* heir);
 
 // A control that is going away is no longer in the tab order nor remembered for the focus.
 void forgetControl(NativeForm& form, const NativeControl& control);

@@ -43,16 +43,17 @@ public:
         return &made_.back().image;
     }
 
-    // The cell's name: "<prefix><what the picture shows>", for the picture shown now.
-    void rename()
+    // The cell's name: "<prefix><what the picture shows>", for the picture shown now; true when
+    // that is a new name.
+    bool rename()
     {
         if (prefix.empty())
-            return;
+            return false;
         const std::wstring name = prefix + (picture ? toWide(picture->description()) : std::wstring());
         if (name == control_.accessibleName)
-            return;
+            return false;
         control_.accessibleName = name;
-        announceNameChange(control_);
+        return true;
     }
 
     const Picture* picture = nullptr;
@@ -109,7 +110,13 @@ void Image::setFramed(bool framed)
 void Image::setAccessiblePrefix(const std::string& prefix)
 {
     pictureView(*this).prefix = toWide(prefix);
-    pictureView(*this).rename();
+    if (pictureView(*this).rename())
+        announceNameChange(native());
+}
+
+void Image::tellNewName()
+{
+    announceNameChange(native());
 }
 
 } // namespace platform

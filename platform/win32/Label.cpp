@@ -128,7 +128,4 @@ void Label::setAutoSize(bool autoSize)
     labelView(*this).setAutoSize(autoSize);
 }
 
-// The desktop's screen readers read a label's new caption from the label itself.
-void Label::announceChanges(const std::string&) {}
-
 } // namespace platform
