@@ -14,8 +14,12 @@ package_packages=(dpkg-dev file)
 # of its own; the package tests check the launcher entry, the metadata and the manual as a desktop
 # would read them. The test builds are made by Ninja (scripts/suites.sh). The benchmarks
 # (bench/run.sh) take their processes' peak memory from GNU time.
+# The listening test plays the game through Orca in a session of its own: the accessibility bus,
+# speech-dispatcher with eSpeak NG speaking into libao's null driver, a window manager, and a
+# Japanese locale built with localedef from the locales package's sources.
 test_packages=(ninja-build xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db doctest-dev
-    dbus-daemon dbus-x11 lintian time)
+    dbus-daemon dbus-x11 lintian time
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core openbox locales libglib2.0-bin)
 # The Windows program: cross-built with mingw-w64, packaged with NSIS, and run and tested under
 # wine in an X server of its own, the end-to-end test driving it as on Linux; its benchmarks
 # (bench/run-windows.sh) take peak memory from GNU time and find the wineserver with pgrep.

@@ -20,4 +20,10 @@ LONG accessibleChildId(const NativeControl& control);
 void announce(DWORD event, const NativeControl& control);
 void announceNameChange(const NativeControl& control);
 
+// The form's announcements (Announcements.cpp): WM_GETOBJECT for one of their object ids, 0 for
+// any other; the object id of each; and the words that wait for the form to be active, told.
+LRESULT answerNoticeRequest(HWND form, LPARAM objectId, WPARAM flags);
+LONG noticeObjectId(std::size_t index);
+void tellWaitingWords(NativeForm& form);
+
 } // namespace platform

@@ -104,6 +104,8 @@ LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM 
         if (DWORD(lParam) == DWORD(OBJID_CLIENT))
             if (LRESULT object = answerFormAccessibilityRequest(window, wParam))
                 return object;
+        if (LRESULT notice = answerNoticeRequest(window, lParam, wParam))
+            return notice;
         break;
     case WM_CTLCOLORSTATIC:
         if (LRESULT brush = labelColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
@@ -127,8 +129,10 @@ LRESULT handleFormMessage(NativeForm& form, UINT message, WPARAM wParam, LPARAM 
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE)
             rememberFocus(form);
-        else if (!HIWORD(wParam))
+        else if (!HIWORD(wParam)) {
             restoreFocus(form);
+            tellWaitingWords(form);
+        }
         return 0;
     case WM_SETFOCUS:
         restoreFocus(form);

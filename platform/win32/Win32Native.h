@@ -120,6 +120,10 @@ struct NativeForm {
     std::vector<NativeControl*> raised;     // child windows brought to the front, the last in front
     NativeControl* focusToRestore = nullptr;  // gets the focus when the form is activated
     std::function<void()> closedByUser;
+    // Announcements: the words of each object, used in turn, and those waiting for the window.
+    std::vector<std::wstring> notices;
+    std::size_t nextNotice = 0;
+    std::vector<std::wstring> waitingWords;
 
     ~NativeForm();
 };

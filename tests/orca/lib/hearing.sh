@@ -1,0 +1,81 @@
+# shellcheck shell=bash
+# What Orca sent to be spoken, read from its debug log, one utterance a line: waiting for the
+# game's words in order, and counting them. Orca's own words around them (a role, "tab") are
+# Orca's, not the game's, so the words are looked for inside each utterance.
+
+readonly HEAR_SECONDS=60
+HEARD_UP_TO=0  # the log line of the last utterance heard; the next is looked for after it
+
+# "<log line>:<utterance>" for every utterance after the given log line.
+utterances_after() {
+    awk -v after="$1" 'NR > after && index($0, "SPEECH OUTPUT: '\''") {
+        text = substr($0, index($0, "SPEECH OUTPUT: '\''") + 16)
+        sub(/'\'' ?\{.*$/, "", text)
+        print NR ":" text
+    }' "$ORCA_LOG"
+}
+
+# The log line of the first utterance after the cursor that holds the words, if any.
+line_saying() {
+    utterances_after "$HEARD_UP_TO" | awk -v words="$1" '{
+        text = substr($0, index($0, ":") + 1)
+        if (index(text, words)) { print substr($0, 1, index($0, ":") - 1); exit }
+    }'
+}
+
+said_yet() {
+    [ -n "$(line_saying "$1")" ]
+}
+
+# Waits until Orca has spoken each of the words, in this order, after what was heard last.
+hear() {
+    local words line
+    for words in "$@"; do
+        wait_until "$HEAR_SECONDS" said_yet "$words" || fail "Orca never said \"$words\"; it said since:
+$(utterances_after "$HEARD_UP_TO" | cut -d: -f2-)"
+        line=$(line_saying "$words")
+        HEARD_UP_TO=$line
+        log "heard: $words"
+    done
+}
+
+# Keys as the player presses them, each after Orca has said what the last one did.
+press() {
+    xdotool key --clearmodifiers "$@"
+}
+
+# Where the log stands now, to look back at what came after it.
+mark() {
+    wc -l <"$ORCA_LOG"
+}
+
+# Fails if any utterance between the two log lines holds the words.
+not_said_between() {
+    local from=$1 to=$2 words=$3 found
+    found=$(utterances_after "$from" | awk -F: -v to="$to" -v words="$words" '$1 <= to && index($0, words)')
+    [ -z "$found" ] || fail "Orca said \"$words\" where it should not have: $found"
+}
+
+# Orca's echo of a key ("tab ", "space ") is its own word for the key, with a space after it.
+readonly KEY_ECHO='^[a-zA-Z0-9_+ ]+ $'
+
+# The log line of the first key echo after the given log line.
+next_key_echo() {
+    utterances_after "$1" | awk -F: -v echo="$KEY_ECHO" '$2 ~ echo { print $1; exit }'
+}
+
+# The utterances between two log lines that are not Orca's echo of a key, one a line.
+spoken_between() {
+    utterances_after "$1" | awk -F: -v to="$2" '$1 <= to' | cut -d: -f2- | grep -v -E "$KEY_ECHO" || true
+}
+
+# How many utterances of the whole log hold the words.
+times_said() {
+    utterances_after 0 | cut -d: -f2- | grep -c -F -- "$1" || true
+}
+
+expect_said_times() {
+    local count
+    count=$(times_said "$2")
+    [ "$count" -eq "$1" ] || fail "Orca said \"$2\" $count times, not $1"
+}

@@ -1,0 +1,142 @@
+# shellcheck shell=bash
+# A private desktop session for a screen reader: an X server, a window manager, the accessibility
+# bus, speech-dispatcher speaking into nothing and Orca writing what it speaks to its debug log.
+# Nothing outside the test's folder is read or changed: the home, the runtime folder and the
+# Japanese locale are the test's own. One session bus holds it all (dbus-run-session).
+
+readonly POLL_SECONDS=0.05
+readonly START_SECONDS=60
+readonly STOP_SECONDS=10
+
+STARTED_PIDS=()
+
+log() {
+    echo "[$(date +%T.%3N)] $*"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+now_ms() {
+    date +%s%3N
+}
+
+# Runs the command again and again until it succeeds; fails once the seconds have passed. The
+# seconds only bound a wait that something has gone wrong in: every wait is for an event.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$(($(now_ms) + seconds * 1000))
+    until "$@"; do
+        (($(now_ms) < deadline)) || return 1
+        sleep "$POLL_SECONDS"
+    done
+}
+
+process_alive() {
+    local state
+    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+process_ended() {
+    ! process_alive "$1"
+}
+
+stop_process() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    if process_alive "$pid"; then
+        kill -TERM "$pid" 2>/dev/null || true
+        wait_until "$STOP_SECONDS" process_ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+
+# The folders of the session, made before the session bus starts: a home whose speech-dispatcher
+# logs what it is given and plays it through libao's null driver (with no audio sink at all it
+# stops answering after the first message, and Orca then drops all that follows), and a Japanese
+# locale built into a folder of the test's own.
+prepare_session_folders() {
+    local work=$1
+    mkdir -m 700 -p "$work/home/.config/speech-dispatcher" "$work/runtime" "$work/locale" "$work/speechd-log"
+    cat >"$work/home/.config/speech-dispatcher/speechd.conf" <<CONF
+LogLevel 4
+LogDir "$work/speechd-log"
+AudioOutputMethod "libao"
+DefaultModule espeak-ng
+CONF
+    echo default_driver=null >"$work/home/.libao"
+    localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" || fail "localedef could not build ja_JP.UTF-8"
+}
+
+# Runs the command inside a session bus of its own, in the session's environment alone.
+run_in_session() {
+    local work=$1
+    shift
+    env -i PATH="$PATH" HOME="$work/home" LOCPATH="$work/locale" LANG=ja_JP.UTF-8 LANGUAGE=ja \
+        XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config" \
+        XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache" \
+        dbus-run-session -- "$@"
+}
+
+display_announced() {
+    [ -s "$SESSION_DIR/display" ]
+}
+
+display_takes_clients() {
+    xwininfo -root >/dev/null 2>&1
+}
+
+orca_ready() {
+    grep -aq "SPEECH OUTPUT: 'Screen reader on.'" "$ORCA_LOG" 2>/dev/null
+}
+
+speechd_pid_written() {
+    [ -s "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" ]
+}
+
+# Inside the session bus: everything up to Orca saying it is on.
+start_listening_desktop() {
+    SESSION_DIR=$1
+    ORCA_PYTHON_PATH=$2
+    ORCA_LOG="$SESSION_DIR/orca-debug.log"
+    : >"$SESSION_DIR/display"
+    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset 9>"$SESSION_DIR/display" \
+        >"$SESSION_DIR/xvfb.log" 2>&1 &
+    STARTED_PIDS+=($!)
+    wait_until "$START_SECONDS" display_announced || fail "Xvfb did not announce a display"
+    DISPLAY=":$(head -n 1 "$SESSION_DIR/display")"
+    export DISPLAY
+    wait_until "$START_SECONDS" display_takes_clients || fail "Xvfb takes no client on $DISPLAY"
+    openbox >"$SESSION_DIR/openbox.log" 2>&1 &
+    STARTED_PIDS+=($!)
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$SESSION_DIR/at-spi.log" 2>&1 &
+    STARTED_PIDS+=($!)
+    gsettings set org.gnome.desktop.interface toolkit-accessibility true
+    speech-dispatcher --run-single --timeout 0 >"$SESSION_DIR/speechd.out" 2>&1 &
+    STARTED_PIDS+=($!)
+    wait_until "$START_SECONDS" speechd_pid_written || fail "speech-dispatcher wrote no pid (see speechd.out)"
+    SPEECHD_PID=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid")
+    # The test's sitecustomize makes the debug log line-buffered (orca-python/sitecustomize.py).
+    PYTHONPATH="$ORCA_PYTHON_PATH" orca --debug-file="$ORCA_LOG" >"$SESSION_DIR/orca.out" 2>&1 &
+    ORCA_PID=$!
+    STARTED_PIDS+=("$ORCA_PID")
+    wait_until "$START_SECONDS" orca_ready || fail "Orca did not say it is on (see orca.out)"
+    log "Orca listens on $DISPLAY"
+}
+
+# Orca first, while the desktop it reads is still there; the daemon speech-dispatcher by its pid.
+stop_listening_desktop() {
+    local i
+    stop_process "${ORCA_PID:-}"
+    for ((i = ${#STARTED_PIDS[@]} - 1; i >= 0; --i)); do
+        stop_process "${STARTED_PIDS[$i]}"
+    done
+    if [ -n "${SPEECHD_PID:-}" ] && process_alive "$SPEECHD_PID"; then
+        kill -TERM "$SPEECHD_PID" 2>/dev/null || true
+        wait_until "$STOP_SECONDS" process_ended "$SPEECHD_PID" || kill -KILL "$SPEECHD_PID" 2>/dev/null || true
+    fi
+}
