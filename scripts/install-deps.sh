@@ -19,7 +19,8 @@ package_packages=(dpkg-dev file)
 # Japanese locale built with localedef from the locales package's sources.
 test_packages=(ninja-build xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db doctest-dev
     dbus-daemon dbus-x11 lintian time
-    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core openbox locales libglib2.0-bin)
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 at-spi2-core openbox locales libglib2.0-bin
+    dconf-gsettings-backend)
 # The Windows program: cross-built with mingw-w64, packaged with NSIS, and run and tested under
 # wine in an X server of its own, the end-to-end test driving it as on Linux; its benchmarks
 # (bench/run-windows.sh) take peak memory from GNU time and find the wineserver with pgrep.
