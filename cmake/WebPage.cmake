@@ -62,9 +62,9 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/rotamo.html
     VERBATIM)
 add_custom_target(rotamo_page ALL DEPENDS ${web_files} ${PROJECT_BINARY_DIR}/rotamo.html)
 
-# The page the tests load, in web-tests/: the same program linked again with the tests' script,
+# The page the tests load, in web-tests/: the same objects linked again with the tests' script,
 # which lets them in (platform/web/page/script/TestPage.js); the shipped page has none of that.
-add_executable(rotamo_for_tests ${PROJECT_SOURCE_DIR}/game/main.cpp)
+add_executable(rotamo_for_tests $<TARGET_OBJECTS:rotamo_main>)
 target_link_libraries(rotamo_for_tests PRIVATE rotamo_game rotamo_entry)
 target_link_options(rotamo_for_tests PRIVATE ${ROTAMO_WAIT_OPTIONS})
 set_property(TARGET rotamo_for_tests APPEND PROPERTY LINK_DEPENDS ${ROTAMO_NEVER_WAITING_CALLS})

@@ -22,7 +22,7 @@ Form::Form(const std::string& caption, int clientWidthTwips, int clientHeightTwi
     : native_(std::make_unique<NativeForm>()), backColor_(SystemButtonFace)
 {
     native_->caption = caption;
-    native_->id = page::newForm(caption, twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+    native_->id = page::newForm(caption.c_str(), twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
     native_->closedByUser = [this] { closedByUser(); };
     listen(native_->id, [this](int) { native_->closedByUser(); });
     setBackColor(backColor_);
@@ -90,7 +90,7 @@ void Form::closedByUser()
 
 int shownWindowCount(const std::string& caption)
 {
-    return page::shownFormCount(caption);
+    return page::shownFormCount(caption.c_str());
 }
 
 } // namespace platform

@@ -19,7 +19,7 @@ Label::Label(Form& form) : Control(makeLabel(form)) {}
 
 void Label::showCaption()
 {
-    page::setText(native().id, caption_);
+    page::setText(native().id, caption_.c_str());
 }
 
 void Label::setFont(const FontSpec& font)
@@ -45,7 +45,7 @@ void Label::setAutoSize(bool autoSize)
 
 void Label::announceChanges(const std::string& word)
 {
-    page::announceChanges(native().id, word);
+    page::announceChanges(native().id, word.c_str());
 }
 
 } // namespace platform

@@ -1,14 +1,15 @@
 #!/usr/bin/python3
 """Joins the page's script modules (script/) into the one script the program is linked with.
 
-Usage: join_script.py ENTRY OUTPUT
+Usage: join_script.py ENTRY OUTPUT [LEFT_OUT...]
 
 From ENTRY, the modules come in the order a browser runs them: each one's imports first, in the
 order it names them, each module once. Their import declarations are taken out and their exports
 lose the word export, and they stand together inside one function, so that they share one scope
 and nothing but what the entry publishes reaches the page. That is the modules' own meaning as long
 as no two of them declare the same name, which is checked, as is every imported name against the
-module's exports.
+module's exports. Every module of ENTRY's folder must be reached, but those named as LEFT_OUT,
+so that a module no other imports is never silently missing.
 """
 import pathlib
 import re
@@ -80,6 +81,9 @@ def main():
     entry, output = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     modules, order = evaluation_order(entry.parent, entry.name)
     check(modules, order)
+    unreached = sorted({path.name for path in entry.parent.glob("*.js")} - set(modules) - set(sys.argv[3:]))
+    if unreached:
+        fail("no module imports %s from %s" % (", ".join(unreached), entry.name))
     parts = ["// The page's script, joined from platform/web/page/script/ from %s (page/join_script.py).\n"
              "(function () {\n'use strict';\n" % entry.name]
     for module in order:

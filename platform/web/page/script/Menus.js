@@ -1,6 +1,8 @@
 // The menu bar's menus and their items: made, marked, opened and closed, and their commands queued.
 
 import { post } from './EventQueue.js';
+// The menus' keys, listened to from the start.
+import './MenuKeyboard.js';
 import { elements, forms, make, newId, state } from './Shared.js';
 import { inMenuBar } from './WindowFocus.js';
 import { formShown } from './WindowFrames.js';

@@ -2,6 +2,9 @@
 
 import { elements } from './Shared.js';
 
+// The windows' stacking order: the last brought forward stands highest.
+let frontOrder = 10;
+
 // As on the desktop, the window with the focus is the front one, and a press anywhere on a
 // window brings it forward with the focus: on its title bar or body, to the control that had
 // the focus in it last. A window's open menu thus stands above every other window.
@@ -35,7 +38,7 @@ export function inMenuBar(target) {
   return !!(target && target.closest && target.closest('.menubar'));
 }
 
-export function takesFocus(target) {
+function takesFocus(target) {
   const element = target.closest && target.closest('button, textarea, input, .menutitle, .menu .item');
   return !!element && !element.disabled;
 }
@@ -60,7 +63,6 @@ export function focusWindow(form) {
   if (wanted) wanted.focus({ preventScroll: true });
 }
 
-let frontOrder = 10;
 export function bringToFront(form) {
   if (form.holder.style.zIndex !== String(frontOrder)) form.holder.style.zIndex = String(++frontOrder);
 }
