@@ -89,6 +89,7 @@ def main():
     for module in order:
         parts.append("\n// %s\n%s" % (module.name, module.body))
     parts.append("})();\n")
+    output.parent.mkdir(parents=True, exist_ok=True)
     output.write_text("".join(parts), encoding="utf-8")
 
 
