@@ -31,7 +31,12 @@ function(rotamo_page_folder program folder outputs)
     set(${outputs} ${made} PARENT_SCOPE)
 endfunction()
 
-set_property(TARGET rotamo APPEND PROPERTY LINK_DEPENDS ${ROTAMO_PAGE_SCRIPT})
+# Each program is linked with one of the page's scripts (platform/web/CMakeLists.txt).
+function(rotamo_link_page_script program script)
+    target_link_options(${program} PRIVATE "SHELL:--pre-js ${script}")
+    set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${script})
+endfunction()
+rotamo_link_page_script(rotamo ${ROTAMO_PAGE_SCRIPT})
 
 # The program waits for the page only in its loop, and ASYNCIFY must prepare every call that
 # stands on the stack during that wait, in every build type: which calls those are depends on what
@@ -56,3 +61,14 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/rotamo.html
             ${web_folder}/index.html ${web_folder}/page.css ${web_folder}/rotamo.js ${web_folder}/rotamo.wasm
     VERBATIM)
 add_custom_target(rotamo_page ALL DEPENDS ${web_files} ${PROJECT_BINARY_DIR}/rotamo.html)
+
+# The page the tests load, in web-tests/: the same objects linked again with the tests' script,
+# which lets them in (platform/web/page/script/TestPage.js); the shipped page has none of that.
+add_executable(rotamo_for_tests $<TARGET_OBJECTS:rotamo_main>)
+target_link_libraries(rotamo_for_tests PRIVATE rotamo_game rotamo_entry)
+target_link_options(rotamo_for_tests PRIVATE ${ROTAMO_WAIT_OPTIONS})
+set_property(TARGET rotamo_for_tests APPEND PROPERTY LINK_DEPENDS ${ROTAMO_NEVER_WAITING_CALLS})
+rotamo_link_page_script(rotamo_for_tests ${ROTAMO_TEST_PAGE_SCRIPT})
+set_target_properties(rotamo_for_tests PROPERTIES OUTPUT_NAME rotamo RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/web-tests)
+rotamo_page_folder(rotamo_for_tests ${PROJECT_BINARY_DIR}/web-tests test_page_files)
+add_custom_target(rotamo_test_page ALL DEPENDS ${test_page_files})

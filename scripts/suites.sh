@@ -49,7 +49,7 @@ build_suite() {
         web) emcmake cmake "${made_by[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null ;;
         web-debuginfo)
             emcmake cmake "${made_by[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-            cmake --build "$build" --parallel "$jobs" --target rotamo_page
+            cmake --build "$build" --parallel "$jobs" --target rotamo_page rotamo_test_page
             return ;;
     esac
     cmake --build "$build" --parallel "$jobs"
@@ -78,7 +78,8 @@ windows_timer_figures() {
 }
 
 # The page's tests drive Chromium through puppeteer-core, at the version of the lock file; it never
-# downloads a browser.
+# downloads a browser. The page's script is checked by ESLint, at the version of its own lock file.
 install_page_driver() {
     (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+    (cd "$root/tests/lint" && npm ci --no-audit --no-fund --loglevel=error)
 }

@@ -191,17 +191,18 @@ async function cpu() {
 async function tickTimes(speed, intervals) {
   const browser = await launchChromium();
   const page = await browser.newPage();
-  await page.goto(gameUrl, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.RotamoPage && document.querySelector('.holder.main:not([hidden])'));
-  await page.evaluate(() => {
+  // Seen where the page puts the program's pixels on a canvas: the shipped page lets no script into its own.
+  await page.evaluateOnNewDocument(() => {
     window.drawings = [];
-    const draw = RotamoPage.drawPixels;
-    RotamoPage.drawPixels = function (id) {
-      const element = RotamoPage.elements.get(id);
-      window.drawings.push([element.classList.contains('cell') ? parseInt(element.style.left, 10) : -1, performance.now()]);
-      return draw.apply(this, arguments);
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function () {
+      const canvas = this.canvas;
+      window.drawings.push([canvas.classList.contains('cell') ? parseInt(canvas.style.left, 10) : -1, performance.now()]);
+      return put.apply(this, arguments);
     };
   });
+  await page.goto(gameUrl, { waitUntil: 'load' });
+  await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden])'));
   await setReelsTurning(page, speed);
   await page.evaluate(() => { window.drawings = []; });
   await sleep(seconds * 1000);

@@ -23,7 +23,7 @@ CommandButton::CommandButton(Form& form) : Control(makeButton(form)), form_(form
 
 void CommandButton::setCaption(const std::string& caption)
 {
-    page::setText(native().id, caption);
+    page::setText(native().id, caption.c_str());
 }
 
 void CommandButton::setFont(const FontSpec& font)
@@ -63,7 +63,7 @@ void CommandButton::click()
 // Given while its window is hidden, the focus comes to it when the window shows (ControlFocus.js).
 void CommandButton::setFocus()
 {
-    page::focus(native().form.id, native().id);
+    page::focusControl(native().form.id, native().id);
 }
 
 bool CommandButton::hasFocus() const

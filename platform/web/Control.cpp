@@ -69,7 +69,7 @@ void Control::setAccessibleName(const std::string& name)
 
 void Control::setAccessibleDescription(const std::string& description)
 {
-    page::setAccessibleDescription(native_->id, description);
+    page::setAccessibleDescription(native_->id, description.c_str());
 }
 
 } // namespace platform

@@ -34,7 +34,7 @@ namespace backend {
 
 int showMessageBox(const MessageBoxRequest& request)
 {
-    const int answer = answerOf(page::openMessageBox(request.title, request.prompt, request.asksYesOrNo()));
+    const int answer = answerOf(page::openMessageBox(request.title.c_str(), request.prompt.c_str(), request.asksYesOrNo()));
     return answerOfClosedBox(answer == AnswerYes, answer == AnswerNo);
 }
 

@@ -20,7 +20,7 @@ std::string familyList()
 void applyFont(int elementId, const FontSpec& font)
 {
     static const std::string families = familyList();
-    page::setFont(elementId, families, font.points, font.bold, font.italic);
+    page::setFont(elementId, families.c_str(), font.points, font.bold, font.italic);
 }
 
 } // namespace platform

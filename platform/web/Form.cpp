@@ -22,7 +22,7 @@ Form::Form(const std::string& caption, int clientWidthTwips, int clientHeightTwi
     : native_(std::make_unique<NativeForm>()), backColor_(SystemButtonFace)
 {
     native_->caption = caption;
-    native_->id = page::newForm(caption, twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+    native_->id = page::newForm(caption.c_str(), twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
     native_->closedByUser = [this] { closedByUser(); };
     listen(native_->id, [this](int) { native_->closedByUser(); });
     setBackColor(backColor_);
@@ -88,9 +88,15 @@ void Form::closedByUser()
     raiseEvent(closeHandler_);
 }
 
+// Told through the page's status region when the program next waits (page/script/StatusRegion.js).
+void Form::tellScreenReader(const std::string& words)
+{
+    page::announce(words.c_str());
+}
+
 int shownWindowCount(const std::string& caption)
 {
-    return page::shownFormCount(caption);
+    return page::shownFormCount(caption.c_str());
 }
 
 } // namespace platform

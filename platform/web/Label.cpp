@@ -19,7 +19,7 @@ Label::Label(Form& form) : Control(makeLabel(form)) {}
 
 void Label::showCaption()
 {
-    page::setText(native().id, caption_);
+    page::setText(native().id, caption_.c_str());
 }
 
 void Label::setFont(const FontSpec& font)

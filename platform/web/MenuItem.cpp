@@ -15,7 +15,7 @@ NativeMenuItem::~NativeMenuItem()
 MenuItem::MenuItem(Form& form, const std::string& caption) : native_(std::make_unique<NativeMenuItem>())
 {
     native_->form = &form.native();
-    native_->id = page::newMenu(form.native().id, caption);
+    native_->id = page::newMenu(form.native().id, caption.c_str());
 }
 
 MenuItem::MenuItem(MenuItem& parent, const std::string& caption, Kind kind) : native_(std::make_unique<NativeMenuItem>())
@@ -24,7 +24,7 @@ MenuItem::MenuItem(MenuItem& parent, const std::string& caption, Kind kind) : na
     const page::MenuKind shape = caption == "-"     ? page::MenuKind::Separator
                                  : kind == Submenu ? page::MenuKind::Submenu
                                                    : page::MenuKind::Command;
-    native_->id = page::newMenuItem(parent.native_->id, caption, shape);
+    native_->id = page::newMenuItem(parent.native_->id, caption.c_str(), shape);
     native_->command = shape == page::MenuKind::Command;
     if (native_->command)
         listen(native_->id, [this](int) { click(); });

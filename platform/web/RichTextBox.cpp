@@ -33,7 +33,7 @@ std::string RichTextBox::Text() const
 
 void RichTextBox::setText(const std::string& text)
 {
-    page::setText(native().id, text);
+    page::setText(native().id, text.c_str());
 }
 
 void RichTextBox::setFont(const FontSpec& font)

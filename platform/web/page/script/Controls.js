@@ -1,122 +1,125 @@
 // The controls in a window's client area: made, placed, and given their text, look and names.
 
-  const ControlKinds = ['button', 'label', 'cell', 'lamp', 'textbox'];
+import { placeCanvas } from './CanvasPixels.js';
+import { post } from './EventQueue.js';
+import { elements, forms, hex, make, newId } from './Shared.js';
 
-  function newControl(formId, kind) {
-    const id = nextId++;
-    const form = forms.get(formId);
-    let element;
-    switch (ControlKinds[kind]) {
-      case 'button':
-        element = make('button', 'control button');
-        element.type = 'button';
-        element.addEventListener('click', function () {
-          post(id, 0);
-        });
-        break;
-      case 'label':
-        // Not live: what changes is told in sentences through the status region.
-        element = make('div', 'control label');
-        break;
-      case 'cell':
-        element = make('canvas', 'control cell');
-        element.setAttribute('role', 'img');
-        break;
-      case 'lamp':
-        element = make('canvas', 'control lamp');
-        element.setAttribute('role', 'img');
-        break;
-      default:
-        element = make('textarea', 'control textbox');
-        element.spellcheck = false;
-        break;
-    }
-    element.dataset.id = String(id);
-    elements.set(id, element);
-    form.client.appendChild(element);
-    return id;
-  }
+const ControlKinds = ['button', 'label', 'cell', 'lamp', 'textbox'];
 
-  function placeControl(id, left, top, width, height) {
-    const element = elements.get(id);
-    if (element.tagName === 'CANVAS') {
-      element.rotamoPlace = [left, top, width, height];
-      placeCanvas(element);
-      return;
-    }
-    element.style.left = left + 'px';
-    element.style.top = top + 'px';
-    element.style.width = width + 'px';
-    element.style.height = height + 'px';
+export function newControl(formId, kind) {
+  const id = newId();
+  const form = forms.get(formId);
+  let element;
+  switch (ControlKinds[kind]) {
+    case 'button':
+      element = make('button', 'control button');
+      element.type = 'button';
+      element.addEventListener('click', function () {
+        post(id, 0);
+      });
+      break;
+    case 'label':
+      // Not live: what changes is told in sentences through the status region.
+      element = make('div', 'control label');
+      break;
+    case 'cell':
+      element = make('canvas', 'control cell');
+      element.setAttribute('role', 'img');
+      break;
+    case 'lamp':
+      element = make('canvas', 'control lamp');
+      element.setAttribute('role', 'img');
+      break;
+    default:
+      element = make('textarea', 'control textbox');
+      element.spellcheck = false;
+      break;
   }
+  element.dataset.id = String(id);
+  elements.set(id, element);
+  form.client.appendChild(element);
+  return id;
+}
 
-  function setVisible(id, visible) {
-    const element = elements.get(id);
-    if (visible && element.hidden) noteChange(element);
-    element.hidden = !visible;
+export function placeControl(id, left, top, width, height) {
+  const element = elements.get(id);
+  if (element.tagName === 'CANVAS') {
+    element.rotamoPlace = [left, top, width, height];
+    placeCanvas(element);
+    return;
   }
+  element.style.left = left + 'px';
+  element.style.top = top + 'px';
+  element.style.width = width + 'px';
+  element.style.height = height + 'px';
+}
 
-  function setStacking(id, order) {
-    elements.get(id).style.zIndex = String(order);
-  }
+export function setVisible(id, visible) {
+  const element = elements.get(id);
+  element.hidden = !visible;
+}
 
-  function setText(id, text) {
-    const element = elements.get(id);
-    if (element.tagName === 'TEXTAREA') element.value = text;
-    else element.textContent = text;
-    noteChange(element);
-  }
+export function setStacking(id, order) {
+  elements.get(id).style.zIndex = String(order);
+}
 
-  function text(id) {
-    const element = elements.get(id);
-    return element.tagName === 'TEXTAREA' ? element.value : element.textContent;
-  }
+export function setText(id, text) {
+  const element = elements.get(id);
+  if (element.tagName === 'TEXTAREA') element.value = text;
+  else element.textContent = text;
+}
 
-  function setFont(id, families, points, bold, italic) {
-    const style = elements.get(id).style;
-    style.fontFamily = families;
-    style.fontSize = points + 'pt';
-    style.fontWeight = bold ? '700' : '400';
-    style.fontStyle = italic ? 'italic' : 'normal';
-  }
+export function text(id) {
+  const element = elements.get(id);
+  return element.tagName === 'TEXTAREA' ? element.value : element.textContent;
+}
 
-  // Under forced colours a label over a colour of the program's own keeps its colours; over a
-  // system colour it takes the user's colours for it, text and all (page.css), as on the desktop.
-  function setColours(id, fore, back, backIsSystem) {
-    const element = elements.get(id);
-    if (fore >= 0) element.style.color = hex(fore);
-    if (back >= 0) {
-      element.style.backgroundColor = hex(back);
-      element.classList.toggle('ownback', !backIsSystem);
-    }
-  }
+export function setFont(id, families, points, bold, italic) {
+  const style = elements.get(id).style;
+  style.fontFamily = families;
+  style.fontSize = points + 'pt';
+  style.fontWeight = bold ? '700' : '400';
+  style.fontStyle = italic ? 'italic' : 'normal';
+}
 
-  function setAutoSize(id, on) {
-    elements.get(id).classList.toggle('autosize', on);
+// Under forced colours a label over a colour of the program's own keeps its colours; over a
+// system colour it takes the user's colours for it, text and all (page.css), as on the desktop.
+export function setColours(id, fore, back, backIsSystem) {
+  const element = elements.get(id);
+  if (fore >= 0) element.style.color = hex(fore);
+  if (back >= 0) {
+    element.style.backgroundColor = hex(back);
+    element.classList.toggle('ownback', !backIsSystem);
   }
+}
 
-  function formOf(element) {
-    let found = null;
-    forms.forEach(function (form) {
-      if (form.client.contains(element)) found = form;
-    });
-    return found;
-  }
+export function setAutoSize(id, on) {
+  elements.get(id).classList.toggle('autosize', on);
+}
 
-  function setReadOnly(id, on) {
-    elements.get(id).readOnly = on;
-  }
+export function formOf(element) {
+  let found = null;
+  forms.forEach(function (form) {
+    if (form.client.contains(element)) found = form;
+  });
+  return found;
+}
 
-  // Names come as numbers, each with its text the first time: a turning reel renames its cells
-  // at every tick, from a few dozen names.
-  function setAccessibleName(id, key, name) {
-    if (name !== null) names[key] = name;
-    const element = elements.get(id);
-    if (element.rotamoName === key) return;
-    element.rotamoName = key;
-    element.setAttribute('aria-label', names[key]);
-  }
+export function setReadOnly(id, on) {
+  elements.get(id).readOnly = on;
+}
 
-  function setAccessibleDescription(id, description) {
-    elements.get(id).setAttribute('aria-description', description);
-  }
+// Names come as numbers, each with its text the first time: a turning reel renames its cells
+// at every tick, from a few dozen names.
+const names = [];
+export function setAccessibleName(id, key, name) {
+  if (name !== null) names[key] = name;
+  const element = elements.get(id);
+  if (element.rotamoName === key) return;
+  element.rotamoName = key;
+  element.setAttribute('aria-label', names[key]);
+}
+
+export function setAccessibleDescription(id, description) {
+  elements.get(id).setAttribute('aria-description', description);
+}

@@ -1,50 +1,51 @@
 // The end: the notice that the game has ended, or stopped on an error, with a button to play again.
 
-  function showNotice(words, role, className) {
-    const notice = make('div', className);
-    notice.setAttribute('role', role);
-    const again = make('button', 'again', '新しいゲームを始める');
-    again.type = 'button';
-    again.addEventListener('click', function () {
-      location.reload();
-    });
-    notice.append(make('p', '', words), again);
-    desk().appendChild(notice);
-    again.focus();
-  }
+import { closeMenus } from './Menus.js';
+import { desk, forms, make, state } from './Shared.js';
 
-  function showEnded() {
-    ended = true;
-    closeMenus();
-    showNotice('ゲームは終了しました。', 'status', 'ended');
-  }
-
-  // A trap, an abort or a script error in a call from the program leaves it stopped for good: the
-  // game gives way to a notice, once, and the cause goes to the console.
-  let stopped = false;
-  function showStopped(cause) {
-    console.error('The game stopped because of an error: ' + ((cause && cause.stack) || cause));
-    if (stopped) return;
-    stopped = true;
-    ended = true;
-    closeMenus();
-    forms.forEach(function (form) {
-      form.holder.hidden = true;
-    });
-    document.querySelectorAll('dialog').forEach(function (dialog) {
-      dialog.remove();
-    });
-    showNotice('エラーのため、ゲームが止まりました。', 'alert', 'ended stopped');
-  }
-
-  window.addEventListener('error', function (event) {
-    showStopped(event.error || event.message);
+function showNotice(words, role, className) {
+  const notice = make('div', className);
+  notice.setAttribute('role', role);
+  const again = make('button', 'again', '新しいゲームを始める');
+  again.type = 'button';
+  again.addEventListener('click', function () {
+    location.reload();
   });
-  window.addEventListener('unhandledrejection', function (event) {
-    showStopped(event.reason);
-  });
+  notice.append(make('p', '', words), again);
+  desk().appendChild(notice);
+  again.focus();
+}
 
-  function programFinished() {
-    window.rotamoFinished = true;
-    window.dispatchEvent(new Event('rotamo-finished'));
-  }
+export function showEnded() {
+  state.ended = true;
+  closeMenus();
+  showNotice('ゲームは終了しました。', 'status', 'ended');
+}
+
+// A trap, an abort or a script error in a call from the program leaves it stopped for good: the
+// game gives way to a notice, once, and the cause goes to the console.
+let stopped = false;
+export function showStopped(cause) {
+  console.error('The game stopped because of an error: ' + ((cause && cause.stack) || cause));
+  if (stopped) return;
+  stopped = true;
+  state.ended = true;
+  closeMenus();
+  forms.forEach(function (form) {
+    form.holder.hidden = true;
+  });
+  document.querySelectorAll('dialog').forEach(function (dialog) {
+    dialog.remove();
+  });
+  showNotice('エラーのため、ゲームが止まりました。', 'alert', 'ended stopped');
+}
+
+window.addEventListener('error', function (event) {
+  showStopped(event.error || event.message);
+});
+window.addEventListener('unhandledrejection', function (event) {
+  showStopped(event.reason);
+});
+
+// The program's main is over: the page has nothing more to do, the end's notice being up.
+export function programFinished() {}

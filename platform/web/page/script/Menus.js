@@ -1,198 +1,205 @@
 // The menu bar's menus and their items: made, marked, opened and closed, and their commands queued.
 
-  function menuItemElement(caption) {
-    const item = make('div', 'item');
-    item.tabIndex = -1;
-    item.append(make('span', 'mark'), make('span', 'text', caption), make('span', 'arrow'));
-    return item;
-  }
+import { post } from './EventQueue.js';
+// The menus' keys, listened to from the start.
+import './MenuKeyboard.js';
+import { elements, forms, make, newId, state } from './Shared.js';
+import { inMenuBar } from './WindowFocus.js';
+import { formShown } from './WindowFrames.js';
 
-  function newMenu(formId, caption) {
-    const id = nextId++;
-    const form = forms.get(formId);
-    const title = make('div', 'menutitle', caption);
-    title.setAttribute('role', 'menuitem');
-    title.setAttribute('aria-haspopup', 'menu');
-    title.setAttribute('aria-expanded', 'false');
-    // One title of the bar is in the tab order, the one last in focus: the bar is one stop.
-    title.tabIndex = form.menubar.querySelector('.menutitle') ? -1 : 0;
-    title.addEventListener('focus', function () {
-      titlesOf(title).forEach(function (other) {
-        other.tabIndex = other === title ? 0 : -1;
-      });
+function menuItemElement(caption) {
+  const item = make('div', 'item');
+  item.tabIndex = -1;
+  item.append(make('span', 'mark'), make('span', 'text', caption), make('span', 'arrow'));
+  return item;
+}
+
+export function newMenu(formId, caption) {
+  const id = newId();
+  const form = forms.get(formId);
+  const title = make('div', 'menutitle', caption);
+  title.setAttribute('role', 'menuitem');
+  title.setAttribute('aria-haspopup', 'menu');
+  title.setAttribute('aria-expanded', 'false');
+  // One title of the bar is in the tab order, the one last in focus: the bar is one stop.
+  title.tabIndex = form.menubar.querySelector('.menutitle') ? -1 : 0;
+  title.addEventListener('focus', function () {
+    titlesOf(title).forEach(function (other) {
+      other.tabIndex = other === title ? 0 : -1;
     });
-    const menu = make('div', 'menu');
-    menu.setAttribute('role', 'menu');
-    menu.setAttribute('aria-label', caption);
-    menu.hidden = true;
-    const root = make('div', 'menuroot');
-    root.append(title, menu);
-    title.menu = menu;
-    menu.owner = title;
-    title.addEventListener('click', function () {
-      if (menu.hidden) openMenu(title, false);
-      else closeMenus();
-    });
-    title.addEventListener('pointerenter', function () {
-      if (openTitle() && openTitle() !== title) openMenu(title, false);
-    });
-    form.menubar.appendChild(root);
-    form.menubar.hidden = false;
-    elements.set(id, title);
-    return id;
-  }
-
-  // A submenu stands beside its item, both in a wrapper of no role, rather than inside it, where
-  // its items' words would join the item's name.
-  function newMenuItem(parentId, caption, kind) {
-    const id = nextId++;
-    const parent = elements.get(parentId);
-    let item;
-    let placed;
-    if (kind === 2) {
-      item = make('div', 'separator');
-      item.setAttribute('role', 'separator');
-    } else {
-      item = menuItemElement(caption);
-      item.setAttribute('role', 'menuitem');
-      if (kind === 1) {
-        item.classList.add('submenu');
-        item.setAttribute('aria-haspopup', 'menu');
-        item.setAttribute('aria-expanded', 'false');
-        const menu = make('div', 'menu sub');
-        menu.setAttribute('role', 'menu');
-        menu.setAttribute('aria-label', caption);
-        menu.hidden = true;
-        item.menu = menu;
-        menu.owner = item;
-        placed = make('div', 'itemholder');
-        placed.setAttribute('role', 'none');
-        placed.append(item, menu);
-        item.addEventListener('pointerenter', function () {
-          openSubmenu(item, false);
-        });
-      } else {
-        item.addEventListener('pointerenter', function () {
-          closeSubmenusBelow(item.inMenu);
-        });
-      }
-      item.inMenu = parent.menu;
-      item.addEventListener('click', function () {
-        activate(item);
-      });
-    }
-    item.dataset.id = String(id);
-    parent.menu.appendChild(placed || item);
-    elements.set(id, item);
-    return id;
-  }
-
-  // A menu whose items carry marks is a set of choices, one of them marked.
-  function setMenuChecked(id, checked) {
-    const item = elements.get(id);
-    const siblings = item.inMenu.querySelectorAll(':scope > .item:not(.submenu)');
-    siblings.forEach(function (sibling) {
-      sibling.setAttribute('role', 'menuitemradio');
-      if (!sibling.hasAttribute('aria-checked')) sibling.setAttribute('aria-checked', 'false');
-    });
-    item.setAttribute('aria-checked', checked ? 'true' : 'false');
-  }
-
-  function openTitle() {
-    return document.querySelector('.menutitle[aria-expanded="true"]');
-  }
-
-  function openMenu(title, focusFirst) {
-    closeMenus(true);
-    if (!focusBeforeMenu || focusBeforeMenu.classList.contains('menutitle')) {
-      focusBeforeMenu = document.activeElement;
-    }
-    title.setAttribute('aria-expanded', 'true');
-    title.menu.hidden = false;
-    title.focus({ preventScroll: true });
-    if (focusFirst) focusItem(title.menu, 0);
-  }
-
-  function openSubmenu(item, focusFirst) {
-    closeSubmenusBelow(item.inMenu);
-    item.setAttribute('aria-expanded', 'true');
-    item.menu.hidden = false;
-    if (focusFirst) focusItem(item.menu, 0);
-  }
-
-  function closeSubmenusBelow(menu) {
-    menu.querySelectorAll(':scope > .itemholder > .submenu[aria-expanded="true"]').forEach(function (item) {
-      item.setAttribute('aria-expanded', 'false');
-      item.menu.hidden = true;
-      closeSubmenusBelow(item.menu);
-    });
-  }
-
-  // Keeping the focus in the menu bar when only the menu is to go.
-  function closeMenus(keepFocus) {
-    document.querySelectorAll('.menutitle[aria-expanded="true"]').forEach(function (title) {
-      title.setAttribute('aria-expanded', 'false');
-      title.menu.hidden = true;
-      closeSubmenusBelow(title.menu);
-    });
-    if (!keepFocus) leaveMenuBar();
-  }
-
-  function leaveMenuBar() {
-    const active = document.activeElement;
-    if (active && active.closest && active.closest('.menubar')) {
-      if (focusBeforeMenu && document.contains(focusBeforeMenu)) focusBeforeMenu.focus({ preventScroll: true });
-      else active.blur();
-    }
-    focusBeforeMenu = null;
-  }
-
-  function itemsOf(menu) {
-    return Array.from(menu.querySelectorAll(':scope > .item, :scope > .itemholder > .item'));
-  }
-
-  function focusItem(menu, index) {
-    const items = itemsOf(menu);
-    if (items.length) items[(index + items.length) % items.length].focus({ preventScroll: true });
-  }
-
-  function activate(item) {
-    if (item.classList.contains('submenu')) {
-      openSubmenu(item, true);
-      return;
-    }
-    closeMenus();
-    post(Number(item.dataset.id), 0);
-  }
-
-  function titlesOf(element) {
-    const bar = element.closest('.menubar');
-    return Array.from(bar.querySelectorAll('.menutitle'));
-  }
-
-  function neighbourTitle(element, step) {
-    const titles = titlesOf(element);
-    const title = element.closest('.menuroot').querySelector('.menutitle');
-    return titles[(titles.indexOf(title) + step + titles.length) % titles.length];
-  }
-
-  function frontMenuBar() {
-    let bar = null;
-    let best = -1;
-    forms.forEach(function (form) {
-      if (!formShown(form.id) || form.menubar.hidden) return;
-      const order = Number(form.holder.style.zIndex || 0);
-      if (order > best) {
-        best = order;
-        bar = form.menubar;
-      }
-    });
-    return bar;
-  }
-
-  document.addEventListener('pointerdown', function (event) {
-    if (inMenuBar(event.target)) return;
-    closeMenus(true);
-    // The press gave the focus to a window: it is not to go back anywhere later.
-    if (!inMenuBar(document.activeElement)) focusBeforeMenu = null;
   });
+  const menu = make('div', 'menu');
+  menu.setAttribute('role', 'menu');
+  menu.setAttribute('aria-label', caption);
+  menu.hidden = true;
+  const root = make('div', 'menuroot');
+  root.append(title, menu);
+  title.menu = menu;
+  menu.owner = title;
+  title.addEventListener('click', function () {
+    if (menu.hidden) openMenu(title, false);
+    else closeMenus();
+  });
+  title.addEventListener('pointerenter', function () {
+    if (openTitle() && openTitle() !== title) openMenu(title, false);
+  });
+  form.menubar.appendChild(root);
+  form.menubar.hidden = false;
+  elements.set(id, title);
+  return id;
+}
+
+// A submenu stands beside its item, both in a wrapper of no role, rather than inside it, where
+// its items' words would join the item's name.
+export function newMenuItem(parentId, caption, kind) {
+  const id = newId();
+  const parent = elements.get(parentId);
+  let item;
+  let placed;
+  if (kind === 2) {
+    item = make('div', 'separator');
+    item.setAttribute('role', 'separator');
+  } else {
+    item = menuItemElement(caption);
+    item.setAttribute('role', 'menuitem');
+    if (kind === 1) {
+      item.classList.add('submenu');
+      item.setAttribute('aria-haspopup', 'menu');
+      item.setAttribute('aria-expanded', 'false');
+      const menu = make('div', 'menu sub');
+      menu.setAttribute('role', 'menu');
+      menu.setAttribute('aria-label', caption);
+      menu.hidden = true;
+      item.menu = menu;
+      menu.owner = item;
+      placed = make('div', 'itemholder');
+      placed.setAttribute('role', 'none');
+      placed.append(item, menu);
+      item.addEventListener('pointerenter', function () {
+        openSubmenu(item, false);
+      });
+    } else {
+      item.addEventListener('pointerenter', function () {
+        closeSubmenusBelow(item.inMenu);
+      });
+    }
+    item.inMenu = parent.menu;
+    item.addEventListener('click', function () {
+      activate(item);
+    });
+  }
+  item.dataset.id = String(id);
+  parent.menu.appendChild(placed || item);
+  elements.set(id, item);
+  return id;
+}
+
+// A menu whose items carry marks is a set of choices, one of them marked.
+export function setMenuChecked(id, checked) {
+  const item = elements.get(id);
+  const siblings = item.inMenu.querySelectorAll(':scope > .item:not(.submenu)');
+  siblings.forEach(function (sibling) {
+    sibling.setAttribute('role', 'menuitemradio');
+    if (!sibling.hasAttribute('aria-checked')) sibling.setAttribute('aria-checked', 'false');
+  });
+  item.setAttribute('aria-checked', checked ? 'true' : 'false');
+}
+
+export function openTitle() {
+  return document.querySelector('.menutitle[aria-expanded="true"]');
+}
+
+export function openMenu(title, focusFirst) {
+  closeMenus(true);
+  if (!state.focusBeforeMenu || state.focusBeforeMenu.classList.contains('menutitle')) {
+    state.focusBeforeMenu = document.activeElement;
+  }
+  title.setAttribute('aria-expanded', 'true');
+  title.menu.hidden = false;
+  title.focus({ preventScroll: true });
+  if (focusFirst) focusItem(title.menu, 0);
+}
+
+export function openSubmenu(item, focusFirst) {
+  closeSubmenusBelow(item.inMenu);
+  item.setAttribute('aria-expanded', 'true');
+  item.menu.hidden = false;
+  if (focusFirst) focusItem(item.menu, 0);
+}
+
+export function closeSubmenusBelow(menu) {
+  menu.querySelectorAll(':scope > .itemholder > .submenu[aria-expanded="true"]').forEach(function (item) {
+    item.setAttribute('aria-expanded', 'false');
+    item.menu.hidden = true;
+    closeSubmenusBelow(item.menu);
+  });
+}
+
+// Keeping the focus in the menu bar when only the menu is to go.
+export function closeMenus(keepFocus) {
+  document.querySelectorAll('.menutitle[aria-expanded="true"]').forEach(function (title) {
+    title.setAttribute('aria-expanded', 'false');
+    title.menu.hidden = true;
+    closeSubmenusBelow(title.menu);
+  });
+  if (!keepFocus) leaveMenuBar();
+}
+
+function leaveMenuBar() {
+  const active = document.activeElement;
+  if (active && active.closest && active.closest('.menubar')) {
+    if (state.focusBeforeMenu && document.contains(state.focusBeforeMenu)) state.focusBeforeMenu.focus({ preventScroll: true });
+    else active.blur();
+  }
+  state.focusBeforeMenu = null;
+}
+
+export function itemsOf(menu) {
+  return Array.from(menu.querySelectorAll(':scope > .item, :scope > .itemholder > .item'));
+}
+
+export function focusItem(menu, index) {
+  const items = itemsOf(menu);
+  if (items.length) items[(index + items.length) % items.length].focus({ preventScroll: true });
+}
+
+export function activate(item) {
+  if (item.classList.contains('submenu')) {
+    openSubmenu(item, true);
+    return;
+  }
+  closeMenus();
+  post(Number(item.dataset.id), 0);
+}
+
+export function titlesOf(element) {
+  const bar = element.closest('.menubar');
+  return Array.from(bar.querySelectorAll('.menutitle'));
+}
+
+export function neighbourTitle(element, step) {
+  const titles = titlesOf(element);
+  const title = element.closest('.menuroot').querySelector('.menutitle');
+  return titles[(titles.indexOf(title) + step + titles.length) % titles.length];
+}
+
+export function frontMenuBar() {
+  let bar = null;
+  let best = -1;
+  forms.forEach(function (form) {
+    if (!formShown(form.id) || form.menubar.hidden) return;
+    const order = Number(form.holder.style.zIndex || 0);
+    if (order > best) {
+      best = order;
+      bar = form.menubar;
+    }
+  });
+  return bar;
+}
+
+document.addEventListener('pointerdown', function (event) {
+  if (inMenuBar(event.target)) return;
+  closeMenus(true);
+  // The press gave the focus to a window: it is not to go back anywhere later.
+  if (!inMenuBar(document.activeElement)) state.focusBeforeMenu = null;
+});

@@ -1,65 +1,70 @@
 // What the message boxes and the colour chooser share: a modal dialog that answers through the
 // queue once, and the focus given back when it closes.
 
-  function newDialog(id, title) {
-    const dialog = make('dialog', 'box');
-    const heading = make('div', 'titlebar');
-    const caption = make('span', 'caption', title);
-    caption.id = 'box-title-' + id;
-    heading.appendChild(caption);
-    dialog.setAttribute('aria-labelledby', caption.id);
-    dialog.appendChild(heading);
-    return dialog;
-  }
+import { post } from './EventQueue.js';
+import { forms, make } from './Shared.js';
+import { focusWindow, usable } from './WindowFocus.js';
+import { formShown } from './WindowFrames.js';
 
-  function dialogButton(word, onPress) {
-    const button = make('button', 'boxbutton', word);
-    button.type = 'button';
-    button.addEventListener('click', onPress);
-    return button;
-  }
+export function newDialog(id, title) {
+  const dialog = make('dialog', 'box');
+  const heading = make('div', 'titlebar');
+  const caption = make('span', 'caption', title);
+  caption.id = 'box-title-' + id;
+  heading.appendChild(caption);
+  dialog.setAttribute('aria-labelledby', caption.id);
+  dialog.appendChild(heading);
+  return dialog;
+}
 
-  // To the control that had the focus before the box, or, gone grey or hidden meanwhile, to its
-  // window's, as the desktop does.
-  function giveFocusBack(element) {
-    if (usable(element)) {
-      element.focus({ preventScroll: true });
-      return;
-    }
-    let owner = null;
-    forms.forEach(function (form) {
-      if (element && form.frame.contains(element) && formShown(form.id)) owner = form;
-    });
-    if (owner) focusWindow(owner);
-  }
+export function dialogButton(word, onPress) {
+  const button = make('button', 'boxbutton', word);
+  button.type = 'button';
+  button.addEventListener('click', onPress);
+  return button;
+}
 
-  // Shows the dialog modal and returns the function that answers it once.
-  function runDialog(id, dialog, mayCancel) {
-    const returnFocus = document.activeElement;
-    let answered = false;
-    const answer = function (value) {
-      if (answered) return;
-      answered = true;
-      dialog.close();
-      dialog.remove();
-      giveFocusBack(returnFocus);
-      post(id, value);
-    };
-    dialog.addEventListener('cancel', function (event) {
+// To the control that had the focus before the box, or, gone grey or hidden meanwhile, to its
+// window's, as the desktop does.
+function giveFocusBack(element) {
+  if (usable(element)) {
+    element.focus({ preventScroll: true });
+    return;
+  }
+  let owner = null;
+  forms.forEach(function (form) {
+    if (element && form.frame.contains(element) && formShown(form.id)) owner = form;
+  });
+  if (owner) focusWindow(owner);
+}
+
+// Shows the dialog modal and returns the function that answers it once.
+export function runDialog(id, dialog, mayCancel) {
+  const returnFocus = document.activeElement;
+  let answered = false;
+  const answer = function (value) {
+    if (answered) return;
+    answered = true;
+    dialog.close();
+    dialog.remove();
+    giveFocusBack(returnFocus);
+    post(id, value);
+  };
+  dialog.addEventListener('cancel', function (event) {
+    event.preventDefault();
+    if (mayCancel) mayCancel(answer);
+  });
+  dialog.addEventListener('keydown', function (event) {
+    if (event.key === 'Escape') {
       event.preventDefault();
       if (mayCancel) mayCancel(answer);
-    });
-    dialog.addEventListener('keydown', function (event) {
-      if (event.key === 'Escape') {
-        event.preventDefault();
-        if (mayCancel) mayCancel(answer);
-      }
-    });
-    // The browser may close a dialog on its own after repeated Esc; a box without Cancel comes back.
-    dialog.addEventListener('close', function () {
-      if (!answered && document.contains(dialog)) dialog.showModal();
-    });
-    document.body.appendChild(dialog);
-    dialog.showModal();
-    return answer;
-  }
+    }
+  });
+  // The browser may close a dialog on its own after repeated Esc; a box without Cancel comes back.
+  dialog.addEventListener('close', function () {
+    if (!answered && document.contains(dialog)) dialog.showModal();
+  });
+  document.body.appendChild(dialog);
+  dialog.showModal();
+  return answer;
+}

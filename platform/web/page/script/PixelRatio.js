@@ -1,28 +1,33 @@
 // The device pixels to a CSS pixel, watched for a change that makes the program paint anew.
 
-  // Zoom or a move to another screen changes the ratio; the program then paints its canvases
-  // again at the new one. A resolution query matches one ratio only, so it is asked anew each
-  // time; zoom also resizes the page, which some browsers tell only that way.
-  const PixelRatioChanged = 0;
-  let paintedRatio = pixelRatio();
-  function pixelRatio() {
-    return window.devicePixelRatio || 1;
-  }
-  function checkPixelRatio() {
-    if (pixelRatio() === paintedRatio) return;
-    paintedRatio = pixelRatio();
-    watchPixelRatio();
-    elements.forEach(function (element) {
-      if (element.rotamoPlace) placeCanvas(element);
-    });
-    fitAll();
-    post(PixelRatioChanged, 0);
-  }
-  let ratioQuery = null;
-  function watchPixelRatio() {
-    if (ratioQuery) ratioQuery.removeEventListener('change', checkPixelRatio);
-    ratioQuery = window.matchMedia('(resolution: ' + paintedRatio + 'dppx)');
-    ratioQuery.addEventListener('change', checkPixelRatio);
-  }
+import { placeCanvas } from './CanvasPixels.js';
+import { post } from './EventQueue.js';
+import { elements } from './Shared.js';
+import { fitAll } from './WindowFitting.js';
+
+// Zoom or a move to another screen changes the ratio; the program then paints its canvases
+// again at the new one. A resolution query matches one ratio only, so it is asked anew each
+// time; zoom also resizes the page, which some browsers tell only that way.
+const PixelRatioChanged = 0;
+let paintedRatio = pixelRatio();
+export function pixelRatio() {
+  return window.devicePixelRatio || 1;
+}
+function checkPixelRatio() {
+  if (pixelRatio() === paintedRatio) return;
+  paintedRatio = pixelRatio();
   watchPixelRatio();
-  window.addEventListener('resize', checkPixelRatio);
+  elements.forEach(function (element) {
+    if (element.rotamoPlace) placeCanvas(element);
+  });
+  fitAll();
+  post(PixelRatioChanged, 0);
+}
+let ratioQuery = null;
+function watchPixelRatio() {
+  if (ratioQuery) ratioQuery.removeEventListener('change', checkPixelRatio);
+  ratioQuery = window.matchMedia('(resolution: ' + paintedRatio + 'dppx)');
+  ratioQuery.addEventListener('change', checkPixelRatio);
+}
+watchPixelRatio();
+window.addEventListener('resize', checkPixelRatio);

@@ -1,5 +1,8 @@
-// After the page's object: how the runtime starts the program, and what it does at an abort or
-// an exit.
+// How the runtime starts the program, and what it does at an abort or an exit. Module is the
+// runtime's, which the page's head has begun (index.html).
+/* global Module */
+
+import { showStopped } from './EndNotices.js';
 
 // The page's head has started compiling the program (index.html); it is instantiated once this
 // script has the imports. A server that does not call the file application/wasm makes streaming
@@ -20,7 +23,7 @@ if (Module.compiledWasm) {
         });
       })
       .catch(function (error) {
-        RotamoPage.showStopped(error);
+        showStopped(error);
       });
     return {};
   };
@@ -28,7 +31,7 @@ if (Module.compiledWasm) {
 
 // An abort (the runtime's own, or a trap it caught) stops the program.
 Module.onAbort = function (what) {
-  RotamoPage.showStopped(what);
+  showStopped(what);
 };
 
 // At the program's first wait its main hands the page back its frame, which the runtime takes for

@@ -3,60 +3,63 @@
 // outermost loop's next turn; the program takes the queue's events itself, in its turns and
 // between its waits.
 //
-// The script is the files of this folder, joined by the build in the order that
-// platform/web/CMakeLists.txt lists them. This one opens the function they all stand in, so that
-// they share its names; ProgramCalls.js closes it with what the program calls.
-var RotamoPage = (function () {
-  'use strict';
+// Each file of this folder is a module. The build joins them into the one script the program is
+// linked with (../join_script.py), in the order a browser would run them from Page.js, or from
+// TestPage.js for the page the tests load. This one holds what the others share.
 
-  const AnswerOk = 1;
-  const AnswerYes = 6;
-  const AnswerNo = 7;
-  const ChooserCancelled = -1;
-  const FrameBorder = 4; // each side of a window's frame, in CSS pixels
+export const AnswerOk = 1;
+export const AnswerYes = 6;
+export const AnswerNo = 7;
+export const ChooserCancelled = -1;
+export const FrameBorder = 4; // each side of a window's frame, in CSS pixels
 
-  const forms = new Map();
-  const elements = new Map();
-  const images = new Map();
-  const contexts = new Map();
-  const names = [];
-  const queue = [];
-  let nextId = 1;
-  let wake = null;
-  let mainForm = 0;
-  let frontOrder = 10;
-  let ended = false;
-  let focusBeforeMenu = null;
+export const forms = new Map();
+export const elements = new Map();
+export const contexts = new Map();
 
-  function japanese() {
-    return /^ja\b/i.test(navigator.language || '');
+// What several modules change, in an object of its own: a module's own names are read-only to
+// the modules that import them.
+export const state = {
+  mainForm: 0,
+  ended: false,
+  focusBeforeMenu: null,
+};
+
+// Windows, controls, menus and boxes are numbered in one sequence, which the program keeps.
+let lastId = 0;
+export function newId() {
+  return ++lastId;
+}
+
+export function japanese() {
+  return /^ja\b/i.test(navigator.language || '');
+}
+
+// The page is Japanese; the words it says in English under another language are marked as
+// such, so that a screen reader speaks them in English. Under Japanese, OK stays a Japanese
+// button's word, as on the desktop.
+export function inEnglish(element) {
+  if (!japanese()) element.lang = 'en';
+  return element;
+}
+
+export function make(tag, className, text) {
+  const element = document.createElement(tag);
+  if (className) element.className = className;
+  if (text !== undefined) element.textContent = text;
+  return element;
+}
+
+export function hex(rgb) {
+  return '#' + (rgb & 0xffffff).toString(16).padStart(6, '0');
+}
+
+export function desk() {
+  let found = document.getElementById('desk');
+  if (!found) {
+    found = make('main');
+    found.id = 'desk';
+    document.body.appendChild(found);
   }
-
-  // The page is Japanese; the words it says in English under another language are marked as
-  // such, so that a screen reader speaks them in English. Under Japanese, OK stays a Japanese
-  // button's word, as on the desktop.
-  function inEnglish(element) {
-    if (!japanese()) element.lang = 'en';
-    return element;
-  }
-
-  function make(tag, className, text) {
-    const element = document.createElement(tag);
-    if (className) element.className = className;
-    if (text !== undefined) element.textContent = text;
-    return element;
-  }
-
-  function hex(rgb) {
-    return '#' + (rgb & 0xffffff).toString(16).padStart(6, '0');
-  }
-
-  function desk() {
-    let found = document.getElementById('desk');
-    if (!found) {
-      found = make('main');
-      found.id = 'desk';
-      document.body.appendChild(found);
-    }
-    return found;
-  }
+  return found;
+}

@@ -1,43 +1,38 @@
-// What a screen reader is told of the labels' changes, through one status region.
+// What the game tells a screen reader, through the page's one polite status region.
 
-  // One polite status region speaks what changed since the program last waited, in one sentence:
-  // "手持ち 19、BET 1" rather than a bare "19" and then "1".
-  const announced = [];
-  const changed = new Set();
-  let statusRegion = null;
+import { make, state } from './Shared.js';
 
-  function announceChanges(id, word) {
-    const element = elements.get(id);
-    element.rotamoWord = word;
-    announced.push(element);
-    if (!statusRegion) {
-      statusRegion = make('div', 'announcements');
-      statusRegion.setAttribute('role', 'status');
-      statusRegion.setAttribute('aria-live', 'polite');
-      // Out of sight but in the accessibility tree.
-      Object.assign(statusRegion.style, {
-        position: 'absolute', width: '1px', height: '1px', overflow: 'hidden', whiteSpace: 'nowrap',
-        clipPath: 'inset(50%)', margin: '-1px', padding: '0', border: '0',
-      });
-      document.body.appendChild(statusRegion);
-    }
-  }
+// The words told since the program last waited go out together when it waits, each a line of its
+// own in place of the last ones: new lines, so that the same words again are news again.
+const waiting = [];
+let statusRegion = null;
 
-  // What changes before its window first shows is part of the start, not news.
-  function noteChange(element) {
-    if (element.rotamoWord === undefined) return;
-    const form = formOf(element);
-    if (form && formShown(form.id)) changed.add(element);
-  }
-
-  function announce() {
-    if (!changed.size) return;
-    const parts = [];
-    announced.forEach(function (element) {
-      if (!changed.has(element) || element.hidden || !document.contains(element)) return;
-      const shown = element.textContent;
-      if (shown) parts.push(element.rotamoWord ? element.rotamoWord + ' ' + shown : shown);
+function region() {
+  if (!statusRegion) {
+    statusRegion = make('div', 'announcements');
+    statusRegion.setAttribute('role', 'status');
+    statusRegion.setAttribute('aria-live', 'polite');
+    // Out of sight but in the accessibility tree.
+    Object.assign(statusRegion.style, {
+      position: 'absolute', width: '1px', height: '1px', overflow: 'hidden', whiteSpace: 'nowrap',
+      clipPath: 'inset(50%)', margin: '-1px', padding: '0', border: '0',
     });
-    changed.clear();
-    if (parts.length && !ended) statusRegion.textContent = parts.join('、');
+    document.body.appendChild(statusRegion);
   }
+  return statusRegion;
+}
+
+export function announce(words) {
+  region();
+  waiting.push(words);
+}
+
+export function tellAnnouncements() {
+  if (!waiting.length) return;
+  const lines = waiting.splice(0).map(function (words) {
+    const line = make('div', 'announcement');
+    line.textContent = words;
+    return line;
+  });
+  if (!state.ended) region().replaceChildren(...lines);
+}

@@ -1,0 +1,57 @@
+// The shipped page (web/) and the one-file page carry none of the tests' hooks, which only the page
+// the tests load has (web-tests/, platform/web/page/script/TestPage.js); that page is the shipped
+// one in every other byte.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launchChromium, watchPolicy } from './lib/browser.mjs';
+import { control, mark, openGame, webFolder } from './lib/game-page.mjs';
+
+const shippedFolder = process.env.ROTAMO_SHIPPED_FOLDER || path.resolve('web');
+const singleFile = process.env.ROTAMO_SINGLE_PAGE || path.resolve('rotamo.html');
+// What only the tests' script holds: the fault they ask for, the sign that main is over, and the
+// page's windows, elements and pictures open to them.
+const HookWords = ['rotamoInjectFault', 'rotamoFinished', 'injected script error'];
+
+test('the tests load the shipped page but for its script; the shipped files name none of their hooks', () => {
+  for (const name of ['index.html', 'page.css', 'manifest.webmanifest', 'rotamo.wasm'])
+    assert.ok(readFileSync(path.join(webFolder, name)).equals(readFileSync(path.join(shippedFolder, name))), `${name} is the same`);
+  const tested = readFileSync(path.join(webFolder, 'rotamo.js'), 'utf8');
+  for (const word of HookWords) assert.ok(tested.includes(word), `the tests' script has ${word}`);
+  for (const file of [path.join(shippedFolder, 'rotamo.js'), singleFile]) {
+    const shipped = readFileSync(file, 'utf8');
+    assert.deepEqual(HookWords.filter((word) => shipped.includes(word)), [], `${path.basename(file)} names no hook`);
+  }
+});
+
+// What any script on the page can reach of the page's own: the program's calls alone, none of
+// which can be replaced.
+const exposed = (page) => page.evaluate(() => ({
+  frozen: Object.isFrozen(RotamoPage),
+  open: ['forms', 'elements', 'images', 'post'].filter((name) => name in RotamoPage),
+}));
+
+test('the shipped page opens only the program\'s calls, frozen, and throws no fault a script asks for', async (t) => {
+  const { page, errors } = await openGame(t, {
+    folder: shippedFolder,
+    beforeLoad: (page) => page.evaluateOnNewDocument(() => { window.rotamoInjectFault = 'script'; }),
+  });
+  assert.deepEqual(await exposed(page), { frozen: true, open: [] });
+  await mark(page);
+  await page.click(control('Command5'));
+  await page.waitForFunction((selector) => document.querySelector(selector).textContent === '1', {}, control('Label5'));
+  assert.equal(await page.$('.ended'), null);
+  assert.deepEqual(errors, []);
+});
+
+test('the one-file page opens only the program\'s calls, frozen', async (t) => {
+  const browser = await launchChromium();
+  t.after(() => browser.close());
+  const page = await browser.newPage();
+  await watchPolicy(t, page);
+  await page.goto(pathToFileURL(singleFile).href, { waitUntil: 'load' });
+  await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]'));
+  assert.deepEqual(await exposed(page), { frozen: true, open: [] });
+});
