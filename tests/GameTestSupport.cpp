@@ -1,5 +1,6 @@
 #include "GameTestSupport.h"
 
+#include "Form.h"
 #include "Form1.h"
 #include "ProgramEnd.h"
 
@@ -55,6 +56,23 @@ float ScriptedRandom::draw()
     const float value = draws.at(next % draws.size());
     ++next;
     return value;
+}
+
+HeardWords::HeardWords()
+{
+    platform::setAnnouncementListener([this](const platform::Form&, const std::string& words) { words_.push_back(words); });
+}
+
+HeardWords::~HeardWords()
+{
+    platform::setAnnouncementListener({});
+}
+
+std::vector<std::string> HeardWords::take()
+{
+    std::vector<std::string> told;
+    told.swap(words_);
+    return told;
 }
 
 EndRecorder::EndRecorder()

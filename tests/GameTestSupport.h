@@ -51,6 +51,18 @@ public:
     int reseeds = 0;
 };
 
+// Keeps every word the game tells a screen reader, in order. Listens while alive.
+class HeardWords {
+public:
+    HeardWords();
+    ~HeardWords();
+    // What was told since the last call.
+    std::vector<std::string> take();
+
+private:
+    std::vector<std::string> words_;
+};
+
 // Counts the times the program asked to end, instead of ending the test process.
 class EndRecorder {
 public:

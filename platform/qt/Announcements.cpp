@@ -10,7 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
@@ -48,32 +48,31 @@ QAccessibleInterface* accessibleForNotice(const QString&, QObject* object)
 } // namespace
 
 // Words told while the window is not the active one wait until it is, and are told once the
-// reader has heard the window and its focus.
+// reader has heard the window and its focus: after the window has become the active one and the
+// focus has come to one of its controls, whichever the system does last.
 class Announcer : public QObject {
 public:
     explicit Announcer(QWidget* client) : QObject(client), client_(client)
     {
         static const bool factoryInstalled = (QAccessible::installFactory(accessibleForNotice), true);
         Q_UNUSED(factoryInstalled);
-        client->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, &Announcer::tellSoon);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &Announcer::tellSoon);
     }
 
     void tell(const QString& words)
     {
         waiting_.push_back(words);
-        if (client_->isActiveWindow() && waiting_.size() == 1)
-            tellWaiting();
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::WindowActivate && !waiting_.empty())
-            QTimer::singleShot(0, this, [this] { tellWaiting(); });
-        return false;
+        tellWaiting();
     }
 
 private:
+    void tellSoon()
+    {
+        if (!waiting_.empty())
+            QTimer::singleShot(0, this, [this] { tellWaiting(); });
+    }
+
     void tellWaiting()
     {
         if (!client_->isActiveWindow())
