@@ -61,10 +61,12 @@ TEST_CASE("each STOP that goes grey hands the focus to the next still turning, r
         {{2, 1, 3}, {"STOP3", "STOP3", "BET"}}, {{2, 3, 1}, {"STOP3", "STOP1", "BET"}},
         {{3, 1, 2}, {"STOP1", "STOP2", "BET"}}, {{3, 2, 1}, {"STOP1", "STOP1", "BET"}},
     };
+    // One window for every spin: a window made and destroyed for each would hand the system's
+    // activation to and fro behind the test's back.
+    FocusedGame shown;
+    Form1& game = shown.game;
     for (const StopOrder& order : orders) {
         CAPTURE(order.reels[0] * 100 + order.reels[1] * 10 + order.reels[2]);
-        FocusedGame shown;
-        Form1& game = shown.game;
         testing::bet(game, 1);
         game.Command1.setFocus();
         game.Command1.click();

@@ -60,7 +60,13 @@ void leaveDisabledControl(NativeControl& control, NativeControl* heir)
     if (!focused && form.focusToRestore != &control)
         return;
     if (NativeControl* next = heir ? heir : nextInTabOrder(form, &control, true)) {
-        focusControl(form, *next);
+        // The focus it has goes on now, whatever the system thinks of the window's activation:
+        // a disabled window with the focus leaves the keyboard with none.
+        form.focusToRestore = next;
+        if (focused && next->hwnd)
+            SetFocus(next->hwnd);
+        else
+            focusControl(form, *next);
         return;
     }
     // Nothing else can take it: the form keeps it, and Tab starts from there.

@@ -61,11 +61,14 @@ std::string RichTextBox::Text() const
     return toUtf8(text);
 }
 
+// The caret goes to the start of the new text, where a reader begins, not the end, where the
+// control leaves it.
 void RichTextBox::setText(const std::string& text)
 {
     const std::wstring wide = toWide(text);
     SETTEXTEX how{ST_DEFAULT, Utf16CodePage};
     SendMessageW(native().hwnd, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&how), reinterpret_cast<LPARAM>(wide.c_str()));
+    SendMessageW(native().hwnd, EM_SETSEL, 0, 0);
 }
 
 void RichTextBox::setFont(const FontSpec& font)

@@ -1,6 +1,6 @@
 // What a screen reader gets through the system's accessibility interface: names, descriptions
 // and roles of the controls, cells named by the animal they show as the reels turn, lamps saying
-// whether they are lit, and name changes announced. The cells and lamps are children of the
+// whether they are lit, name changes announced, and the game's words as alerts. The cells and lamps are children of the
 // game window's client object, with places, states, hit testing and navigation of their own.
 #include "GameTestSupport.h"
 #include "Win32TestSupport.h"
@@ -331,7 +331,9 @@ TEST_CASE("the accessible objects are COM objects of their own, and count their 
     }
 }
 
-TEST_CASE("cells are named by the animal they show as the reels turn, and say so when it changes")
+// A turning reel sends nothing: a screen reader reads each cell's animal of the moment when it asks,
+// and hears of the new names once, as the reel stops.
+TEST_CASE("cells are named by the animal they show as the reels turn, and tell their new name as their reel stops")
 {
     wintest::ShownGame shown;
     Form1& f = shown.game;
@@ -341,35 +343,112 @@ TEST_CASE("cells are named by the animal they show as the reels turn, and say so
     testing::bet(f, 1);
     f.Command1.click();
     Events heard;
-    // Each reel ticked a different number of times, a pause after each tick; a tick that leaves a
-    // cell's animal as it was (a reel's first, from the start-up grid) changes no name.
-    std::map<Source, int> changed;
+    const ScreenReader form(platform::windowOf(f));
     for (int reel = 1; reel <= 3; ++reel)
-        for (int tick = 0; tick < reel; ++tick) {
-            std::vector<std::string> before;
-            for (int row = 0; row < 3; ++row)
-                before.push_back(cellName(f, row, reel));
+        for (int tick = 0; tick < reel + 1; ++tick) {
             testing::tickReel(f, reel, 1);
             wintest::settle(30);
             for (int row = 0; row < 3; ++row)
-                changed[sourceOf(testing::cellAt(f, row, reel))] += cellName(f, row, reel) != before[std::size_t(row)];
+                CHECK(form.name(sourceOf(testing::cellAt(f, row, reel)).child) == cellName(f, row, reel));
         }
-    const ScreenReader form(platform::windowOf(f));
-    int changes = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int reel = 1; reel <= 3; ++reel)
+            CHECK(heard.nameChanges[sourceOf(testing::cellAt(f, row, reel))] == 0);
+    f.Command3.click();
+    wintest::settle(30);
     for (int row = 0; row < 3; ++row)
         for (int reel = 1; reel <= 3; ++reel) {
             CAPTURE(row);
             CAPTURE(reel);
-            const platform::Control& cell = testing::cellAt(f, row, reel);
-            const Source source = sourceOf(cell);
+            const Source source = sourceOf(testing::cellAt(f, row, reel));
             CHECK(source.window == platform::windowOf(f));
-            CHECK(form.name(source.child) == cellName(f, row, reel));
-            CHECK(heard.nameChanges[source] == changed[source]);
-            if (changed[source])
+            CHECK(heard.nameChanges[source] == (reel == 2 ? 1 : 0));
+            if (reel == 2)
                 CHECK(heard.namesRead[source] == cellName(f, row, reel));
-            changes += changed[source];
         }
-    CHECK(changes >= 9);
+}
+
+namespace {
+
+std::string joined(const std::vector<std::string>& words)
+{
+    std::string all;
+    for (const std::string& each : words)
+        all += (all.empty() ? "" : " / ") + each;
+    return all;
+}
+
+// The alerts the system reports, with what a screen reader reads of each on hearing it.
+class Alerts {
+public:
+    Alerts()
+    {
+        current = this;
+        hook_ = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, heard, GetCurrentProcessId(), 0,
+                                WINEVENT_OUTOFCONTEXT);
+    }
+    ~Alerts()
+    {
+        UnhookWinEvent(hook_);
+        current = nullptr;
+    }
+    Alerts(const Alerts&) = delete;
+    Alerts& operator=(const Alerts&) = delete;
+
+    std::vector<std::string> take()
+    {
+        std::vector<std::string> words;
+        words.swap(words_);
+        return words;
+    }
+    int wrongRoles = 0;
+
+private:
+    static void CALLBACK heard(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+    {
+        IAccessible* alert = nullptr;
+        VARIANT id;
+        VariantInit(&id);
+        if (!current || FAILED(AccessibleObjectFromEvent(window, DWORD(object), DWORD(child), &alert, &id)) || !alert)
+            return;
+        VARIANT role;
+        VariantInit(&role);
+        if (FAILED(alert->get_accRole(id, &role)) || role.vt != VT_I4 || role.lVal != ROLE_SYSTEM_ALERT)
+            ++current->wrongRoles;
+        BSTR name = nullptr;
+        if (SUCCEEDED(alert->get_accName(id, &name)) && name) {
+            current->words_.push_back(platform::toUtf8(std::wstring(name, SysStringLen(name))));
+            SysFreeString(name);
+        }
+        alert->Release();
+    }
+    static inline Alerts* current = nullptr;
+    HWINEVENTHOOK hook_;
+    std::vector<std::string> words_;
+};
+
+} // namespace
+
+// Told before the window shows, the start waits for it to be active, after its focus; each later
+// step is an alert of its own, read with its own words even when the reader asks late.
+TEST_CASE("the game's words are alerts of the game window, told once it is active")
+{
+    Alerts alerts;
+    wintest::ShownGame shown;
+    Form1& f = shown.game;
+    wintest::settle(30);
+    CHECK(joined(alerts.take()) == "手持ち 20枚、賭けたコイン 0枚。←さぁ、はじめよう。");
+    testing::bet(f, 2);
+    wintest::settle(30);
+    CHECK(joined(alerts.take()) == "賭けたコイン 1枚、手持ち 19枚 / 賭けたコイン 2枚、手持ち 18枚");
+    CHECK(alerts.wrongRoles == 0);
+    // The client object's children are the controls alone.
+    CHECK(ScreenReader(platform::windowOf(f)).childCount() == long(9 + 4 + 9) + [&] {
+        long windows = 0;
+        for (HWND child = GetWindow(platform::windowOf(f), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            ++windows;
+        return windows;
+    }());
 }
 
 TEST_CASE("lamps say whether they are lit, and announce it")

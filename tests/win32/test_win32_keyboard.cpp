@@ -2,7 +2,10 @@
 // order past disabled buttons, Space and Enter pressing the focused button and nothing else, and
 // the focus passed on when the focused STOP goes grey. Keys go in through the system's input.
 #include "GameTestSupport.h"
+#include "Form2.h"
 #include "Win32TestSupport.h"
+
+#include <richedit.h>
 
 #include <doctest.h>
 
@@ -146,4 +149,56 @@ TEST_CASE("a held key presses once: Enter's repeats are not clicks")
     SendMessageW(bet, WM_KEYDOWN, VK_RETURN, LPARAM(1) | (LPARAM(1) << 30));
     SendMessageW(bet, WM_KEYUP, VK_RETURN, LPARAM(0xC0000001));
     CHECK(f.Label5.Caption() == "1");
+}
+
+// As the keyboard sends a key held on STOP 1: every message goes to the window that has the
+// focus, which after the first press is STOP 2. Only reel 1 stops.
+TEST_CASE("a key held on a STOP presses it once: the repeats reach the next STOP and press nothing")
+{
+    for (const WORD key : {WORD(VK_RETURN), WORD(VK_SPACE)}) {
+        CAPTURE(key);
+        KeyboardGame shown;
+        Form1& f = shown.game;
+        testing::bet(f, 1);
+        f.Command1.click();
+        f.Command2.setFocus();
+        REQUIRE(focused(f) == "STOP1");
+        const LPARAM repeat = LPARAM(1) | (LPARAM(1) << 30);
+        SendMessageW(GetFocus(), WM_KEYDOWN, key, 1);
+        for (int i = 0; i < 3; ++i)
+            SendMessageW(GetFocus(), WM_KEYDOWN, key, repeat);
+        SendMessageW(GetFocus(), WM_KEYUP, key, LPARAM(0xC0000001));
+        for (int i = 0; i < 3; ++i)
+            SendMessageW(GetFocus(), WM_KEYDOWN, key, repeat);
+        wintest::settle(40);
+        CHECK_FALSE(f.Timer1.Enabled());
+        CHECK(f.Timer2.Enabled());
+        CHECK(f.Timer3.Enabled());
+        CHECK(focused(f) == "STOP2");
+    }
+}
+
+// The rules are read line by line: the read-only box still moves its caret with the arrow keys.
+TEST_CASE("the how-to-play text has a caret that the arrow keys move, and takes no typing")
+{
+    KeyboardGame shown;
+    Form1& f = shown.game;
+    f.gamehelp.click();
+    wintest::settle(50);
+    HWND box = platform::windowOf(f.helpWindow()->RichTextBox1);
+    REQUIRE(box);
+    SetForegroundWindow(platform::windowOf(*f.helpWindow()));
+    SetFocus(box);
+    wintest::settle(30);
+    const std::string before = f.helpWindow()->RichTextBox1.Text();
+    press(VK_DOWN);
+    press(VK_DOWN);
+    CHARRANGE caret{};
+    SendMessageW(box, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+    CHECK(SendMessageW(box, EM_EXLINEFROMCHAR, 0, caret.cpMin) == 2);
+    press(VK_UP);
+    SendMessageW(box, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+    CHECK(SendMessageW(box, EM_EXLINEFROMCHAR, 0, caret.cpMin) == 1);
+    press('X');
+    CHECK(f.helpWindow()->RichTextBox1.Text() == before);
 }
