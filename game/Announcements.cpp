@@ -26,6 +26,14 @@ std::string coins(double count)
     return platform::formatNumber(count) + "枚";
 }
 
+// A text of the screen as a sentence of its own, ended once.
+std::string sentence(const std::string& text)
+{
+    const std::string stop = "。";
+    const bool ended = text.size() >= stop.size() && text.compare(text.size() - stop.size(), stop.size(), stop) == 0;
+    return ended ? text : text + stop;
+}
+
 } // namespace
 
 void Form1::tellStart()
@@ -69,7 +77,7 @@ void Form1::tellReelStopped(int reel, bool spinEnded, double balanceBefore)
 std::string Form1::resultInWords(double balanceBefore) const
 {
     const double balance = coinBalance();
-    std::string words = Label2.Caption() + "。";
+    std::string words = sentence(Label2.Caption());
     for (const LineLamps& line : Lines) {
         bool lit = true;
         for (int lamp : line.lamps)

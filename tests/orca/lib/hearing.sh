@@ -39,6 +39,24 @@ $(utterances_after "$HEARD_UP_TO" | cut -d: -f2-)"
     done
 }
 
+# As hear, for one utterance that matches an extended regular expression.
+line_matching() {
+    local anchored
+    if [[ $1 == ^* ]]; then anchored="^[0-9]+:${1#^}"; else anchored="^[0-9]+:.*$1"; fi
+    utterances_after "$HEARD_UP_TO" | grep -E -m 1 -- "$anchored" | cut -d: -f1
+}
+
+matched_yet() {
+    [ -n "$(line_matching "$1")" ]
+}
+
+hear_matching() {
+    wait_until "$HEAR_SECONDS" matched_yet "$1" || fail "Orca never said anything like \"$1\"; it said since:
+$(utterances_after "$HEARD_UP_TO" | cut -d: -f2-)"
+    HEARD_UP_TO=$(line_matching "$1")
+    log "heard: $1"
+}
+
 # Keys as the player presses them, each after Orca has said what the last one did.
 press() {
     xdotool key --clearmodifiers "$@"

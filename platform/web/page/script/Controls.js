@@ -17,6 +17,7 @@ export function newControl(formId, kind) {
       element.addEventListener('click', function () {
         post(id, 0);
       });
+      element.addEventListener('keydown', ignoreHeldEnter);
       break;
     case 'label':
       // Not live: what changes is told in sentences through the status region.
@@ -39,6 +40,12 @@ export function newControl(formId, kind) {
   elements.set(id, element);
   form.client.appendChild(element);
   return id;
+}
+
+// A held Enter presses a button once, as on the desktop: the browser clicks on every repeat, and
+// once the first press has moved the focus on, the repeats would press the next button too.
+export function ignoreHeldEnter(event) {
+  if (event.repeat && event.key === 'Enter') event.preventDefault();
 }
 
 export function placeControl(id, left, top, width, height) {
@@ -65,8 +72,13 @@ export function setStacking(id, order) {
 
 export function setText(id, text) {
   const element = elements.get(id);
-  if (element.tagName === 'TEXTAREA') element.value = text;
-  else element.textContent = text;
+  if (element.tagName === 'TEXTAREA') {
+    element.value = text;
+    // The caret at the top, where a reader begins, not after the last line, where the value leaves it.
+    element.setSelectionRange(0, 0);
+  } else {
+    element.textContent = text;
+  }
 }
 
 export function text(id) {

@@ -4,7 +4,7 @@ import { post } from './EventQueue.js';
 // The menus' keys, listened to from the start.
 import './MenuKeyboard.js';
 import { elements, forms, make, newId, state } from './Shared.js';
-import { inMenuBar } from './WindowFocus.js';
+import { focusWindow, inMenuBar, usable } from './WindowFocus.js';
 import { formShown } from './WindowFrames.js';
 
 function menuItemElement(caption) {
@@ -145,10 +145,19 @@ export function closeMenus(keepFocus) {
   if (!keepFocus) leaveMenuBar();
 }
 
+// Back to where the focus came from; entered from outside the page (Tab from the address bar),
+// to the window's control that had the focus last, or its first, as the desktop does.
 function leaveMenuBar() {
   const active = document.activeElement;
-  if (active && active.closest && active.closest('.menubar')) {
-    if (state.focusBeforeMenu && document.contains(state.focusBeforeMenu)) state.focusBeforeMenu.focus({ preventScroll: true });
+  const bar = active && active.closest && active.closest('.menubar');
+  if (bar) {
+    const before = state.focusBeforeMenu;
+    let owner = null;
+    forms.forEach(function (form) {
+      if (form.menubar === bar) owner = form;
+    });
+    if (usable(before) && before.closest && before.closest('.window')) before.focus({ preventScroll: true });
+    else if (owner) focusWindow(owner);
     else active.blur();
   }
   state.focusBeforeMenu = null;

@@ -29,6 +29,15 @@ export function openMessageBox(title, prompt, yesNo) {
       close(AnswerOk);
     });
   }
+  // The arrow keys move between the buttons, as on the desktop.
+  buttons.addEventListener('keydown', function (event) {
+    const step = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[event.key];
+    const all = Array.from(buttons.children);
+    const at = all.indexOf(document.activeElement);
+    if (!step || at < 0) return;
+    event.preventDefault();
+    all[(at + step + all.length) % all.length].focus();
+  });
   buttons.firstChild.focus();
   return id;
 }

@@ -1,8 +1,10 @@
 // What the message boxes and the colour chooser share: a modal dialog that answers through the
 // queue once, and the focus given back when it closes.
 
+import { ignoreHeldEnter } from './Controls.js';
 import { post } from './EventQueue.js';
 import { forms, make } from './Shared.js';
+import { forgetAnnouncements } from './StatusRegion.js';
 import { focusWindow, usable } from './WindowFocus.js';
 import { formShown } from './WindowFrames.js';
 
@@ -21,6 +23,7 @@ export function dialogButton(word, onPress) {
   const button = make('button', 'boxbutton', word);
   button.type = 'button';
   button.addEventListener('click', onPress);
+  button.addEventListener('keydown', ignoreHeldEnter);
   return button;
 }
 
@@ -65,6 +68,7 @@ export function runDialog(id, dialog, mayCancel) {
     if (!answered && document.contains(dialog)) dialog.showModal();
   });
   document.body.appendChild(dialog);
+  forgetAnnouncements();
   dialog.showModal();
   return answer;
 }

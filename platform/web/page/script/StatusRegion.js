@@ -27,6 +27,13 @@ export function announce(words) {
   waiting.push(words);
 }
 
+// A modal box makes the rest of the page inert, the region with it; when the box closes and the
+// region comes back, Orca reads what it holds as news again, over the control the focus went back
+// to. Its words have been said, so the region is emptied as the box opens.
+export function forgetAnnouncements() {
+  if (statusRegion) statusRegion.replaceChildren();
+}
+
 export function tellAnnouncements() {
   if (!waiting.length) return;
   const lines = waiting.splice(0).map(function (words) {

@@ -58,6 +58,15 @@ export function newForm(caption, width, height) {
   } else {
     holder.classList.add('floating');
     makeMovable(form, titlebar);
+    // A window beside the game's closes from the keyboard, as Alt+F4 closes it on the desktop:
+    // by Esc anywhere in it, or by its ×, which Tab reaches after the window's controls.
+    close.tabIndex = 0;
+    holder.addEventListener('keydown', function (event) {
+      if (event.key !== 'Escape' || event.defaultPrevented || document.querySelector('dialog[open]')) return;
+      if (menubar.contains(event.target)) return;
+      event.preventDefault();
+      post(id, 0);
+    });
   }
   makeActivatable(form);
   bringToFront(form);
