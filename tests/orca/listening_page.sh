@@ -70,7 +70,7 @@ start_page() {
     echo '{"translate":{"enabled":false},"translate_blocked_languages":["ja"]}' >"$WORK/browser/Default/Preferences"
     local as_root=()
     [ "$(id -u)" -ne 0 ] || as_root=(--no-sandbox)
-    chromium "${as_root[@]}" --force-renderer-accessibility --user-data-dir="$WORK/browser" --no-first-run \
+    chromium "${as_root[@]}" --test-type --force-renderer-accessibility --user-data-dir="$WORK/browser" --no-first-run \
         --no-default-browser-check --disable-background-networking --disable-component-update --disable-sync \
         --disable-features=Translate --lang=ja-JP --disable-gpu --password-store=basic \
         --app="http://127.0.0.1:$(cat "$WORK/port")/" >"$OUT/chromium.out" 2>&1 &
@@ -188,8 +188,13 @@ read_the_rules() {
     hear "BETボタンで、３枚以内の数を賭けてからスタートボタンを押します。"
     press Up
     hear "↓↓↓↓スタート方法↓↓↓↓"
+    # Shift+Tab reaches the window's ×, and Esc closes the window; the focus goes back to the
+    # game's window, which Orca again tells silently, as the text it read has gone.
+    press shift+Tab
+    hear_matching "^(閉じる|Close)"
     press Escape
-    hear "START!!"
+    press Tab
+    hear "BET !!"
 }
 
 check_said_once() {

@@ -34,12 +34,27 @@ export function newControl(formId, kind) {
     default:
       element = make('textarea', 'control textbox');
       element.spellcheck = false;
+      refuseChangesWhenReadOnly(element);
       break;
   }
   element.dataset.id = String(id);
   elements.set(id, element);
   form.client.appendChild(element);
   return id;
+}
+
+function refuseChangesWhenReadOnly(element) {
+  element.addEventListener('beforeinput', function (event) {
+    if (element.rotamoReadOnly) event.preventDefault();
+  });
+  // What cannot be refused beforehand (an input method's composition) is undone after.
+  element.addEventListener('input', function () {
+    if (element.rotamoReadOnly && element.value !== element.rotamoText) {
+      const caret = element.selectionStart;
+      element.value = element.rotamoText;
+      element.setSelectionRange(caret, caret);
+    }
+  });
 }
 
 // A held Enter presses a button once, as on the desktop: the browser clicks on every repeat, and
@@ -74,6 +89,7 @@ export function setText(id, text) {
   const element = elements.get(id);
   if (element.tagName === 'TEXTAREA') {
     element.value = text;
+    element.rotamoText = text;
     // The caret at the top, where a reader begins, not after the last line, where the value leaves it.
     element.setSelectionRange(0, 0);
   } else {
@@ -117,8 +133,14 @@ export function formOf(element) {
   return found;
 }
 
+// Chromium moves no caret through a read-only textarea, so its lines could not be read one by one
+// with the arrow keys: the box stays open to the caret, tells screen readers it is read-only,
+// asks for no on-screen keyboard, and refuses every change itself.
 export function setReadOnly(id, on) {
-  elements.get(id).readOnly = on;
+  const element = elements.get(id);
+  element.rotamoReadOnly = on;
+  element.setAttribute('aria-readonly', on ? 'true' : 'false');
+  element.inputMode = on ? 'none' : '';
 }
 
 // Names come as numbers, each with its text the first time: a turning reel renames its cells

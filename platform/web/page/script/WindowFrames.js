@@ -59,7 +59,8 @@ export function newForm(caption, width, height) {
     holder.classList.add('floating');
     makeMovable(form, titlebar);
     // A window beside the game's closes from the keyboard, as Alt+F4 closes it on the desktop:
-    // by Esc anywhere in it, or by its ×, which Tab reaches after the window's controls.
+    // by Esc anywhere in it, or by its ×, which the focus reaches like any button, Shift+Tab
+    // going back to it from the window's controls.
     close.tabIndex = 0;
     holder.addEventListener('keydown', function (event) {
       if (event.key !== 'Escape' || event.defaultPrevented || document.querySelector('dialog[open]')) return;
@@ -107,12 +108,17 @@ function settleBeforeNextFrame(form) {
   });
 }
 
+// A window closed with the focus in it hands the focus to the game's window, which the desktop
+// activates then, to the control that had the focus there: hidden, it would leave it to the page.
 export function hideForm(id) {
   const form = forms.get(id);
   if (!form) return;
   closeMenus();
+  const hadFocus = form.holder.contains(document.activeElement);
   form.holder.hidden = true;
   form.placed = false;
+  const main = forms.get(state.mainForm);
+  if (hadFocus && main && main !== form && !main.holder.hidden && !document.querySelector('dialog[open]')) focusWindow(main);
 }
 
 export function formShown(id) {
