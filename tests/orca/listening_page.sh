@@ -85,8 +85,10 @@ start_has_focus() {
 # The page loaded and the game's window shown, then the state. The page gives START the focus as
 # the window's first frame is drawn: the keys wait for that, as Orca hears it.
 hear_the_start() {
-    hear "今日の調子は？" "手持ち 20枚、賭けたコイン 0枚。←さぁ、はじめよう。"
+    # Orca tells the page's loading as it pleases, before or after the game's first words.
+    hear "手持ち 20枚、賭けたコイン 0枚。←さぁ、はじめよう。"
     wait_until "$HEAR_SECONDS" start_has_focus || fail "START never had the focus"
+    [ "$(times_said "今日の調子は？")" -ge 1 ] || fail "Orca never said the page's title"
 }
 
 readonly CONSOLATIONS="気を落とさず頑張ろう|もう一回やってみよう|う～ん|まあまあかな|元気出せよ|調子悪いな|気を落とさずがんばろう"
@@ -157,11 +159,12 @@ answer_the_boxes() {
     hear "START!!"
     from=$HEARD_UP_TO
     press space
-    # The page's buttons say はい and いいえ under Japanese, Yes and No under another language.
-    hear "確認メッセージ!!" "手持ちはありますか?"
+    # The focus on the box's first button, described by the title and the prompt. The page's
+    # buttons say はい and いいえ under Japanese, Yes and No under another language.
     hear_matching "^(はい|Yes)"
+    hear "確認メッセージ!! 手持ちはありますか?"
     press space
-    hear "確認メッセージ" "賭けてからスタートしてください。"
+    hear "OK" "確認メッセージ 賭けてからスタートしてください。"
     # The focus goes back to START; Orca 43 tells that change silently, since the button it last
     # read went with the box (docs/accessibility.md). The next Tab is heard from there.
     press space

@@ -6,8 +6,12 @@ import { AnswerNo, AnswerOk, AnswerYes, inEnglish, japanese, make, newId } from 
 export function openMessageBox(title, prompt, yesNo) {
   const id = newId();
   const dialog = newDialog(id, title);
-  // A box that asks or tells is an alert: read out, title and prompt, as it opens.
-  dialog.setAttribute('role', 'alertdialog');
+  // A dialog titled by its title and described by its prompt. Orca reads neither as the focus
+  // comes into a dialog, only the button it comes to: the first button, which has the focus as
+  // the box opens, is described by the title and the prompt, so that each is heard once with it.
+  // As an alert, the box was read out on its arrival, again for the focus, and again for
+  // Chromium's second word of its arrival.
+  dialog.setAttribute('role', 'dialog');
   const text = make('p', 'prompt', prompt);
   text.id = 'box-prompt-' + id;
   dialog.setAttribute('aria-describedby', text.id);
@@ -38,6 +42,7 @@ export function openMessageBox(title, prompt, yesNo) {
     event.preventDefault();
     all[(at + step + all.length) % all.length].focus();
   });
+  buttons.firstChild.setAttribute('aria-describedby', dialog.getAttribute('aria-labelledby') + ' ' + text.id);
   buttons.firstChild.focus();
   return id;
 }

@@ -41,18 +41,33 @@ function giveFocusBack(element) {
   if (owner) focusWindow(owner);
 }
 
-// Shows the dialog modal and returns the function that answers it once.
+// The rest of the page, out of reach while a box is open, as a modal dialog's would be.
+function setPageInert(inert, dialog) {
+  Array.from(document.body.children).forEach(function (element) {
+    if (element !== dialog && element.tagName !== 'DIALOG' && element.tagName !== 'SCRIPT') element.inert = inert;
+  });
+}
+
+// Shows the dialog modal and returns the function that answers it once. Made modal by hand, not
+// by showModal: Orca 43 tells a move of the focus only while what it read before is still there,
+// so the focus goes into the box before the page goes out of reach, and back out before the box
+// goes; showModal does both the other way round, and its move to the top layer made Chromium tell
+// the box's arrival twice.
 export function runDialog(id, dialog, mayCancel) {
   const returnFocus = document.activeElement;
   let answered = false;
   const answer = function (value) {
     if (answered) return;
     answered = true;
+    setPageInert(false, dialog);
+    giveFocusBack(returnFocus);
     dialog.close();
     dialog.remove();
-    giveFocusBack(returnFocus);
     post(id, value);
   };
+  dialog.addEventListener('focusin', function () {
+    if (!answered) setPageInert(true, dialog);
+  });
   dialog.addEventListener('cancel', function (event) {
     event.preventDefault();
     if (mayCancel) mayCancel(answer);
@@ -63,12 +78,12 @@ export function runDialog(id, dialog, mayCancel) {
       if (mayCancel) mayCancel(answer);
     }
   });
-  // The browser may close a dialog on its own after repeated Esc; a box without Cancel comes back.
+  // Should the browser close it on its own, a box that has not been answered comes back.
   dialog.addEventListener('close', function () {
-    if (!answered && document.contains(dialog)) dialog.showModal();
+    if (!answered && document.contains(dialog)) dialog.show();
   });
   document.body.appendChild(dialog);
   forgetAnnouncements();
-  dialog.showModal();
+  dialog.show();
   return answer;
 }
