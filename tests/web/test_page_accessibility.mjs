@@ -41,12 +41,12 @@ test('buttons, cells, lamps and the menu bar carry their roles and names, update
   tree = await page.accessibility.snapshot({ interestingOnly: false });
   const lamps = find(tree, (n) => n.role === 'image' && n.name.startsWith('ランプ')).map((n) => n.name);
   assert.deepEqual(lamps.sort(), ['ランプ 上の段 左: 点灯', 'ランプ 下の段 右: 点灯', 'ランプ 中の段 中: 点灯'].sort());
-  // The labels are not live themselves: the page's one live region is the status that speaks for
-  // them, here the win's new balance, the bet back at 0 and the result.
+  // The labels are not live themselves: the page's one live region is the status that tells the
+  // game's words, here the last reel, the win with its line and payout, and the balance.
   await mark(page);
   const [balance, result] = await Promise.all(['Label4', 'Label2'].map((name) => text(page, name)));
-  assert.ok(Number(balance) > 17, balance);
-  const won = `手持ち ${balance}、BET 0、${result}`;
+  assert.equal(balance, '26');
+  const won = `リール3 上 くま 中 ひよこ 下 ペンギン。${result}。左斜めラインがそろいました。払い戻し 9枚、手持ち 26枚`;
   assert.equal(await announced(page, won), won);
   assert.deepEqual((await liveRegions(page)).map(({ role, live }) => [role, live]), [['status', 'polite']]);
   const described = await page.$eval('.holder.main [data-name="Command2"]', (e) => e.getAttribute('aria-description'));
@@ -67,15 +67,17 @@ async function liveRegions(page) {
     .map((node) => ({ role: node.role?.value, live: liveOf(node), text: textOf(node) }));
 }
 
-// Waits for the status region to say the words wanted, then returns what the tree gives as the page's one live region.
+// Waits for the status region's last line to say the words wanted, then returns that line as the
+// tree gives the page's one live region: each announcement is a line of its own.
 async function announced(page, wanted) {
-  const now = () => page.evaluate(() => document.querySelector('.announcements[role="status"]')?.textContent);
-  await page.waitForFunction((w) => document.querySelector('.announcements[role="status"]')?.textContent === w, {}, wanted)
+  const now = () => page.evaluate(() => document.querySelector('.announcements[role="status"]')?.lastElementChild?.textContent);
+  await page.waitForFunction((w) => document.querySelector('.announcements[role="status"]')?.lastElementChild?.textContent === w, {}, wanted)
     .catch(async (error) => assert.fail(`${error.message}: the status says ${JSON.stringify(await now())}, not ${wanted}`));
   const regions = await liveRegions(page);
   assert.equal(regions.length, 1, JSON.stringify(regions));
   assert.equal(regions[0].role, 'status');
-  return regions[0].text;
+  assert.ok(regions[0].text.endsWith(wanted), regions[0].text);
+  return wanted;
 }
 
 const LabelNames = ['Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Label6'];
@@ -108,8 +110,8 @@ test('each label reads as it shows, through a bet, a spin to its judgement and t
   checkLabels(read, 'start-up');
   assert.equal(read.Label4.shown, '20');
   assert.equal(read.Label2.shown, null);
-  // The counts set before the window first showed are the start, not news: nothing is announced.
-  assert.equal(await page.$eval('.announcements[role="status"]', (e) => e.textContent), '');
+  // The start is told once the window shows: the coins, the bet and the prompt.
+  assert.equal(await announced(page, '手持ち 20枚、賭けたコイン 0枚。←さぁ、はじめよう。'), '手持ち 20枚、賭けたコイン 0枚。←さぁ、はじめよう。');
   await chooseMenu(page, '(ファイル)', 'はやさ', 'おそい');
   await click(page, 'Command5');
   await page.waitForFunction(() => document.querySelector('.holder.main [data-name="Label5"]').textContent === '1');
@@ -117,11 +119,11 @@ test('each label reads as it shows, through a bet, a spin to its judgement and t
   checkLabels(read, 'after BET');
   assert.deepEqual([read.Label4.shown, read.Label5.shown], ['19', '1']);
   // The bet is spoken as one sentence, both counts with their words.
-  assert.equal(await announced(page, '手持ち 19、BET 1'), '手持ち 19、BET 1');
+  assert.equal(await announced(page, '賭けたコイン 1枚、手持ち 19枚'), '賭けたコイン 1枚、手持ち 19枚');
   await click(page, 'Command1');
   await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Command2"]').disabled);
   checkLabels(await labelsRead(page), 'spinning');
-  assert.equal(await announced(page, '気になる結果は?'), '気になる結果は?');
+  assert.equal(await announced(page, 'リールが回っています'), 'リールが回っています');
   for (const name of ['Command2', 'Command3', 'Command4']) {
     await page.waitForFunction((n) => !document.querySelector(`.holder.main [data-name="${n}"]`).disabled, {}, name);
     await click(page, name);
@@ -131,16 +133,17 @@ test('each label reads as it shows, through a bet, a spin to its judgement and t
   checkLabels(read, 'after the spin');
   assert.equal(read.Label5.shown, '0');
   assert.notEqual(read.Label2.shown, '');
-  // The judgement: the balance if a win raised it, the bet back at 0 and the result text.
-  const won = read.Label4.shown !== '19' ? `手持ち ${read.Label4.shown}、` : '';
-  const judged = `${won}BET 0、${read.Label2.shown}`;
-  assert.equal(await announced(page, judged), judged);
+  // The judgement, after the last reel: the result text as shown, and the balance.
+  const judged = await page.evaluate(() => document.querySelector('.announcements[role="status"]').lastElementChild.textContent);
+  assert.ok(judged.startsWith('リール3 上 '), judged);
+  assert.ok(judged.includes(`。${read.Label2.shown.replace(/。$/, '')}。`), judged);
+  assert.ok(judged.endsWith(`手持ち ${read.Label4.shown}枚`), judged);
   await chooseMenu(page, '(ファイル)', 'スコア表示');
   await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Label3"]').hidden);
   read = await labelsRead(page);
   checkLabels(read, 'after the score');
   assert.match(read.Label3.shown, /^(凶|吉|大吉)!/);
-  assert.equal(await announced(page, read.Label3.shown), read.Label3.shown);
+  assert.equal(await announced(page, `今日の運勢 ${read.Label3.shown}`), `今日の運勢 ${read.Label3.shown}`);
 });
 
 // Every way the page could keep something, each use noted as it happens: web storage (also

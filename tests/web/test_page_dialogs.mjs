@@ -78,7 +78,7 @@ test('the how-to-play window: one, read-only, scrolling, movable, closed and mad
   const { page } = await openGame(t);
   const helpWindows = () => page.$$eval('.holder.floating:not([hidden])', (all) => all.map((h) => ({
     caption: h.querySelector('.caption').textContent, left: h.getBoundingClientRect().left,
-    top: h.getBoundingClientRect().top, readOnly: h.querySelector('textarea').readOnly,
+    top: h.getBoundingClientRect().top, readOnly: h.querySelector('textarea').getAttribute('aria-readonly') === 'true',
     overflow: getComputedStyle(h.querySelector('textarea')).overflowY, text: h.querySelector('textarea').value,
   })));
   await chooseMenu(page, '(ヘルプ)', 'あそびかた');
@@ -224,9 +224,18 @@ async function boxAsRead(page) {
   return { role: node.role, name: node.name, description: node.description || '' };
 }
 
+// The button that has the focus in the open box, as it is read: its name, then its description.
+async function focusedBoxButtonAsRead(page) {
+  const button = await page.waitForFunction(() => document.activeElement.closest('dialog[open]') && document.activeElement);
+  const node = await page.accessibility.snapshot({ root: button, interestingOnly: false });
+  return [node.name, node.description || ''];
+}
+
 const focused = (page) => page.evaluate(() => document.activeElement.dataset.name || document.activeElement.textContent);
 
-test('message boxes are alert dialogs read by title and prompt; the focus goes back where it was', async (t) => {
+// Orca reads a box once: the first button, where the focus is as it opens, with the title and the
+// prompt as its description (tests/orca/listening_page.sh hears it).
+test('message boxes are dialogs read by title and prompt with their first button; the focus goes back where it was', async (t) => {
   const { page } = await openGame(t);
   await mark(page);
   // Each case: how the focus is placed, how the box is opened, the box as read, how it is answered.
@@ -245,7 +254,9 @@ test('message boxes are alert dialogs read by title and prompt; the focus goes b
     assert.equal(await focused(page), back);
     await open();
     for (const [title, prompt, answer] of boxes) {
-      assert.deepEqual(await boxAsRead(page), { role: 'alertdialog', name: title, description: prompt });
+      assert.deepEqual(await boxAsRead(page), { role: 'dialog', name: title, description: prompt });
+      const first = (await page.$$eval('dialog[open] .boxbutton', (all) => all.map((b) => b.textContent)))[0];
+      assert.deepEqual(await focusedBoxButtonAsRead(page), [first, `${title} ${prompt}`]);
       await pressBoxButton(page, answer);
     }
     await page.waitForFunction((name) => document.activeElement.dataset.name === name, {}, back);
