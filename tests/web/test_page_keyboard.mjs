@@ -2,7 +2,7 @@
 // the menu bar from F10 and Alt with arrows, Enter and Esc, and the speed marks.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mark, openGame, text } from './lib/game-page.mjs';
+import { chooseMenu, control, mark, openGame, text } from './lib/game-page.mjs';
 
 const focused = (page) => page.evaluate(() => {
   const element = document.activeElement;
@@ -153,4 +153,69 @@ test('the menu bar as a screen reader meets it: one tab stop, Home and End, Tab 
     assert.deepEqual(await axState(page), { focus, menus }, pressed.join(' '));
   }
   assert.deepEqual(await page.$$eval('.holder.main .menubar [tabindex="0"]', (all) => all.map((e) => e.textContent)), ['(ヘルプ)']);
+});
+
+// As the keyboard sends a held key: one press, then repeats of it to wherever the focus has gone.
+test('a held Enter on a STOP presses it once: the repeats reach the next STOP and press nothing', async (t) => {
+  const { page } = await openGame(t);
+  await mark(page);
+  await page.click(control('Command5'));
+  await page.click(control('Command1'));
+  await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Command2"]').disabled);
+  await page.focus(control('Command2'));
+  for (let press = 0; press < 4; ++press) await page.keyboard.down('Enter');
+  await page.keyboard.up('Enter');
+  await mark(page);
+  const enabled = await page.$$eval(['Command2', 'Command3', 'Command4'].map(control).join(','), (all) => all.map((b) => !b.disabled));
+  assert.deepEqual(enabled, [false, true, true]);
+  assert.equal(await focused(page), 'Command3');
+});
+
+test('Esc closes the how-to-play window, whose × the focus reaches; the focus goes back to the game', async (t) => {
+  const { page } = await openGame(t);
+  await chooseMenu(page, '(ヘルプ)', 'あそびかた');
+  await page.waitForFunction(() => document.activeElement.tagName === 'TEXTAREA');
+  await mark(page);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal(await page.evaluate(() => document.activeElement.classList.contains('close')), true);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !document.querySelector('.holder.floating:not([hidden])'));
+  await page.waitForFunction(() => document.activeElement.dataset.name === 'Command1');
+});
+
+test('the arrow keys move between the buttons of a Yes/No box', async (t) => {
+  const { page } = await openGame(t);
+  await mark(page);
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('dialog[open]');
+  const inBox = () => page.evaluate(() => document.activeElement.closest('dialog[open]') && document.activeElement.textContent);
+  assert.equal(await inBox(), 'はい');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await inBox(), 'いいえ');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await inBox(), 'はい');
+  await page.keyboard.press('ArrowLeft');
+  assert.equal(await inBox(), 'いいえ');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await inBox(), 'はい');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('dialog[open] .prompt')?.textContent === '賭けてからスタートしてください。');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.activeElement.dataset.name === 'Command1');
+});
+
+// Entered from outside the page (the address bar, here the focus on nothing), the menu bar gives
+// the focus to the game's window as it is left, not to the page's body.
+test('leaving the menu bar entered from outside the page gives the focus to the game window', async (t) => {
+  for (const leave of ['Escape', 'F10']) {
+    const { page } = await openGame(t);
+    await mark(page);
+    await page.evaluate(() => document.activeElement.blur());
+    await page.keyboard.press('F10');
+    await page.waitForFunction(() => document.activeElement.classList.contains('menutitle'));
+    await page.keyboard.press(leave);
+    await page.waitForFunction(() => document.activeElement.dataset.name === 'Command1');
+  }
 });
