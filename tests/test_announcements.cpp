@@ -137,3 +137,17 @@ TEST_CASE("the score tells the fortune every time it is asked, and nothing befor
     game.score.click();
     CHECK(heard.take() == Words{"今日の運勢 凶!家で静かにしてなさい。", "今日の運勢 凶!家で静かにしてなさい。"});
 }
+
+TEST_CASE("a consolation that ends its own sentence is not ended twice")
+{
+    testing::ScriptedRandom random({0.625f});  // index 5: "調子悪いな。"
+    testing::HeardWords heard;
+    Form1 game;
+    game.Show();
+    testing::bet(game, 1);
+    game.Command1.click();
+    testing::stopAllReels(game);
+    const Words told = heard.take();
+    REQUIRE_FALSE(told.empty());
+    CHECK(told.back() == "リール3 上 くま 中 ひよこ 下 ペンギン。調子悪いな。はずれ。手持ち 19枚");
+}
