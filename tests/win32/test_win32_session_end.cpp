@@ -5,7 +5,7 @@
 // they were. And a fault in a tick that comes while a box is up is not swallowed.
 #include "Win32TestSupport.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 #include <functional>
 #include <string>

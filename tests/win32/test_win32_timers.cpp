@@ -4,7 +4,7 @@
 #include "Application.h"
 #include "Backend.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 #include <windows.h>
 
