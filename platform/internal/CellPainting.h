@@ -2,6 +2,10 @@
 // the same crisp pictures. Used by the backends only.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "platform/internal/ is the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Picture.h"
 #include "Units.h"
 

@@ -4,6 +4,10 @@
 // Used by the backends only.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "platform/internal/ is the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include <algorithm>
 #include <utility>
 #include <vector>

@@ -3,6 +3,10 @@
 // Used by the backends only.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "platform/internal/ is the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "CellPainting.h"
 
 #include <algorithm>
