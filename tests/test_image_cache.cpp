@@ -7,6 +7,8 @@
 #include "Doctest.h"
 
 #include <cstddef>
+#include <functional>
+#include <numeric>
 #include <new>
 #include <string>
 #include <vector>
@@ -41,10 +43,8 @@ int pixelsUnlike(const PixelImage& shown, const PixelImage& expected)
 {
     if (shown.width != expected.width || shown.height != expected.height)
         return -1;
-    int unlike = 0;
-    for (std::size_t i = 0; i < shown.pixels.size(); ++i)
-        unlike += shown.pixels[i] != expected.pixels[i];
-    return unlike;
+    return std::inner_product(shown.pixels.begin(), shown.pixels.end(), expected.pixels.begin(), 0, std::plus<>(),
+                              std::not_equal_to<>());
 }
 
 // Two cells, known to the cache by their addresses.
