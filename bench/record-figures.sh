@@ -38,6 +38,13 @@ git -C "$root" diff --quiet HEAD -- . ':!bench/README.md' || commit="$commit wit
             printf "| %s | %s | %s |\n", cell(where), cell(title), cell($0)
             next
         }
+        # The rows of a program and its baseline, with the header that names their columns.
+        /^ +[A-Za-z]/ && !/[0-9]/ && !/^ +\(/ { columns = $0 }
+        /^  (game|bare)[ ,]/ && /[0-9]/ && !/run [0-9]/ {
+            # A row that says in words what its figures are needs no header.
+            printf "| %s | %s | %s%s |\n", cell(where), cell(title), cell($0), /:/ ? "" : " (" cell(columns) ")"
+            next
+        }
         /^  Timer[0-9]/ && ($NF == "met" || $NF == "MISSED") {
             key = where SUBSEP title
             if (!(key in timers)) order[n++] = key
