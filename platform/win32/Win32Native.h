@@ -93,7 +93,6 @@ struct NativeControl {
     // Drawn controls only: what a window would keep for them.
     bool shown = true;
     RECT box{};                          // in device pixels of the form's client area
-    bool changed = false;                // a new look waits for the loop's next wait to be drawn
 };
 
 struct NativeForm {
