@@ -7,6 +7,10 @@
 // page shows nothing before the program waits. A hidden canvas is painted when it is shown.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Picture.h"
 #include "Units.h"
 

@@ -2,6 +2,10 @@
 // and to the tests that look at the windows themselves; never to the game.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Brushes.h"
 #include "Control.h"
 #include "Fonts.h"
