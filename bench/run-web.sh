@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the page (build-web, Release) and prints the web figures beside their baselines.
-# Usage: bench/run-web.sh [--runs N] [--seconds S]
+# Usage: bench/run-web.sh [--runs N] [--seconds S] [--cpu-runs C]
+# A run that came to its end writes its figures into bench/README.md (bench/record-figures.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" web
@@ -10,4 +11,11 @@ export NODE_PATH=/usr/share/nodejs
 export EMSDK_PYTHON=/usr/bin/python3
 emcmake cmake -S "$root" -B "$root/build-web" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build-web" --parallel "$(nproc)" --target rotamo
-exec node "$root/bench/web/run.mjs" --folder "$root/build-web/web" "$@"
+figures=$(mktemp)
+trap 'rm -f "$figures"' EXIT
+status=0
+node "$root/bench/web/run.mjs" --folder "$root/build-web/web" "$@" | tee "$figures" || status=$?
+# A run that came to its end replaces the page's figures in bench/README.md.
+[ $status -ne 0 ] || "$root/bench/record-figures.sh" web "$figures" \
+    "bench/run-web.sh ${*:-(default options)}, Release, $(chromium --version 2>/dev/null || echo Chromium)"
+exit $status

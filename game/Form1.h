@@ -103,6 +103,15 @@ protected:
     void Load() override;
 
 private:
+    // A reel speed: its item in the はやさ menu and the three reels' intervals in ms.
+    struct ReelSpeed {
+        platform::MenuItem Form1::*item;
+        int intervals[3];
+    };
+    static const ReelSpeed Speeds[3];
+    // The speed the game starts at, checked in the menu.
+    static const ReelSpeed& StartingSpeed;
+
     void buildLayout();
     void connectHandlers();
     void describeLamps();
@@ -118,7 +127,8 @@ private:
     std::string resultInWords(double balanceBefore) const;
     void stopAndTell(void (Form1::*stopClick)(), int reel);
 
-    void setSpeed(platform::MenuItem& chosen, int interval1, int interval2, int interval3);
+    void setSpeed(platform::MenuItem Form1::*chosen);
+    void setIntervals(const ReelSpeed& speed);
     void stopReel(platform::Timer& timer, platform::CommandButton& stopButton);
     void tickReel(std::array<platform::Image, 3>& cells, std::int16_t& position);
 

@@ -5,9 +5,9 @@
 #include "Form2.h"
 #include "Win32TestSupport.h"
 
-#include <richedit.h>
+#include "Doctest.h"
 
-#include <doctest.h>
+#include <richedit.h>
 
 namespace {
 
