@@ -137,6 +137,15 @@ play_the_loss() {
     press Tab
     hear "リール1を止める"
     check_silence_while_turning
+    # A box during the spin: the score has no result yet. When it closes, the focus is where it was.
+    press F10
+    hear "(ファイル)"
+    press Down
+    hear "スコア表示"
+    press Return
+    hear "エラーメッセージ" "まだ結果は出せません。" "OK"
+    press space
+    hear "リール1を止める"
     press Tab Tab
     hear "リール3を止める"
     from=$HEARD_UP_TO

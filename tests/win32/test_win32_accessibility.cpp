@@ -436,6 +436,7 @@ TEST_CASE("the game's words are alerts of the game window, told once it is activ
     Alerts alerts;
     wintest::ShownGame shown;
     Form1& f = shown.game;
+    SetForegroundWindow(platform::windowOf(f));
     wintest::settle(30);
     CHECK(joined(alerts.take()) == "手持ち 20枚、賭けたコイン 0枚。←さぁ、はじめよう。");
     testing::bet(f, 2);
