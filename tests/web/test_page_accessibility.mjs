@@ -199,7 +199,7 @@ test('a whole game stores nothing of the player\'s, keeps only the page\'s own f
   await onGame('.holder.main [data-name="Label3"]:not([hidden])');
   await chooseMenu(page, '(ファイル)', '色のせってい');
   await openBox(page);
-  await page.click('dialog[open] .swatch[aria-label="#00FF00"]');
+  await page.click('dialog[open] .swatch[data-hex="#00FF00"]');
   await pressBoxButton(page, 'OK');
   await page.waitForFunction(() => getComputedStyle(document.querySelector('.holder.main .client')).backgroundColor === 'rgb(0, 255, 0)');
   await chooseMenu(page, '(ヘルプ)', 'バージョン情報');

@@ -54,12 +54,12 @@ test('the colour chooser opens on the current colour; OK takes the choice, Cance
   await chooseMenu(page, '(ファイル)', '色のせってい');
   assert.equal((await openBox(page)).title, '色の設定');
   assert.equal(await page.$eval('dialog[open] .hexfield', (e) => e.value), '#C0C0C0');
-  await page.click('dialog[open] .swatch[aria-label="#0000FF"]');
+  await page.click('dialog[open] .swatch[data-hex="#0000FF"]');
   await pressBoxButton(page, 'OK');
   assert.equal(await background(page), 'rgb(0, 0, 255)');
   await chooseMenu(page, '(ファイル)', '色のせってい');
   assert.equal(await page.$eval('dialog[open] .hexfield', (e) => e.value), '#0000FF');
-  await page.click('dialog[open] .swatch[aria-label="#FF0000"]');
+  await page.click('dialog[open] .swatch[data-hex="#FF0000"]');
   await pressBoxButton(page, 'キャンセル');
   assert.equal(await background(page), 'rgb(0, 0, 255)');
   // A colour typed in, and Esc as Cancel.
@@ -70,6 +70,69 @@ test('the colour chooser opens on the current colour; OK takes the choice, Cance
   assert.equal(await background(page), 'rgb(51, 102, 153)');
   await chooseMenu(page, '(ファイル)', '色のせってい');
   await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !document.querySelector('dialog[open]'), { timeout: 3000 });
+  assert.equal(await background(page), 'rgb(51, 102, 153)');
+});
+
+// The focused element of the open chooser, as a screen reader gets it, with what the page shows.
+async function focusedInChooser(page) {
+  const element = await page.waitForFunction(() => document.activeElement.closest('dialog[open]') && document.activeElement);
+  const node = await page.accessibility.snapshot({ root: element, interestingOnly: false });
+  const shown = await element.evaluate((e) => ({ hex: e.dataset.hex || null, field: document.querySelector('dialog[open] .hexfield').value }));
+  return { role: node.role, name: node.name, checked: node.checked ?? null, ...shown };
+}
+
+test('the chooser\'s colours are one radio group named in words; Enter in the field chooses, text that is no colour is said to be wrong', async (t) => {
+  const { page } = await openGame(t);
+  await chooseMenu(page, '(ファイル)', '色のせってい');
+  await openBox(page);
+  const group = await page.$('dialog[open] .swatches');
+  const groupNode = await page.accessibility.snapshot({ root: group, interestingOnly: false });
+  assert.deepEqual([groupNode.role, groupNode.name], ['radiogroup', '基本色']);
+  assert.equal(await page.$$eval('dialog[open] .swatch', (all) => all.filter((e) => e.tabIndex >= 0).length), 1,
+               'one Tab stop among the 48 swatches');
+  const names = await page.$$eval('dialog[open] .swatch', (all) => all.map((e) => e.getAttribute('aria-label')));
+  assert.equal(new Set(names).size, 48, `every colour has a name of its own: ${names.join(', ')}`);
+  assert.ok(names.every((name) => !/#|[0-9A-F]{6}/.test(name)), `names in words, not codes: ${names.join(', ')}`);
+
+  // From OK back to the group: the swatch of the current colour, checked.
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.deepEqual(await focusedInChooser(page), { role: 'radio', name: '明るい灰色', checked: true, hex: '#C0C0C0', field: '#C0C0C0' });
+  await page.keyboard.press('ArrowRight');
+  assert.deepEqual(await focusedInChooser(page), { role: 'radio', name: 'とても明るい灰色', checked: true, hex: '#E0E0E0', field: '#E0E0E0' });
+  assert.equal(await page.$eval('dialog[open] .swatch[data-hex="#C0C0C0"]', (e) => e.getAttribute('aria-checked')), 'false');
+  for (let i = 0; i < 5; ++i) await page.keyboard.press('ArrowLeft');
+  assert.deepEqual(await focusedInChooser(page), { role: 'radio', name: '黒', checked: true, hex: '#000000', field: '#000000' });
+  await page.keyboard.press('ArrowUp');
+  assert.equal((await focusedInChooser(page)).hex, await page.$eval('dialog[open] .swatch:last-child', (e) => e.dataset.hex),
+               'the arrows wrap round');
+  // Tab leaves the group at once, for the field.
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.className), 'hexfield');
+
+  // Text that is no colour: said to be wrong, and the box stays open on the field.
+  await page.$eval('dialog[open] .hexfield', (e) => { e.select(); });
+  await page.keyboard.type('#33669');
+  await page.keyboard.press('Enter');
+  assert.ok(await page.$('dialog[open]'), 'the chooser stays open');
+  const wrong = await page.$eval('dialog[open] .hexfield', (field) => ({
+    invalid: field.getAttribute('aria-invalid'),
+    said: document.getElementById(field.getAttribute('aria-describedby')).textContent,
+    role: document.getElementById(field.getAttribute('aria-describedby')).getAttribute('role'),
+  }));
+  assert.deepEqual(wrong, { invalid: 'true', said: '色は #RRGGBB の形で入力してください。', role: 'alert' });
+  // The box closes, when it does, within OK's own click.
+  await page.click('dialog[open] .buttons button:first-child');
+  assert.ok(await page.$('dialog[open]'), 'OK with no colour in the field keeps the chooser open');
+  assert.equal(await background(page), Grey);
+  // A colour typed and Enter: chosen, the box closes.
+  await page.$eval('dialog[open] .hexfield', (e) => { e.select(); });
+  await page.keyboard.type('#336699');
+  assert.equal(await page.$eval('dialog[open] .hexfield', (e) => e.getAttribute('aria-invalid')), 'false');
+  await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.querySelector('dialog[open]'), { timeout: 3000 });
   assert.equal(await background(page), 'rgb(51, 102, 153)');
 });
@@ -299,7 +362,8 @@ test('the page\'s own English words are marked as English on the Japanese page, 
       await chooseMenu(page, '(ファイル)', '色のせってい');
       await openBox(page);
       assert.deepEqual(await wordsIn(page, 'dialog[open] .caption, dialog[open] .swatches, dialog[open] .hexfield, dialog[open] .buttons button'), chooser);
-      assert.deepEqual((await wordsIn(page, 'dialog[open] .swatch')).find(([word]) => word === '#00FF00'), ['#00FF00', lang.slice(0, 2)]);
+      const green = lang === 'ja-JP' ? '緑' : 'green';
+      assert.deepEqual((await wordsIn(page, 'dialog[open] .swatch')).find(([word]) => word === green), [green, lang.slice(0, 2)]);
       await pressBoxButton(page, chooser[4][0]);
     });
   }
@@ -341,13 +405,13 @@ test('under forced colours the chooser keeps its colours, labels take the system
   await page.keyboard.press('Escape');
   await chooseMenu(page, '(ファイル)', '色のせってい');
   await openBox(page);
-  const swatches = await page.$$eval('dialog[open] .swatch', (all) => all.map((e) => [e.getAttribute('aria-label'), getComputedStyle(e).backgroundColor]));
+  const swatches = await page.$$eval('dialog[open] .swatch', (all) => all.map((e) => [e.dataset.hex, getComputedStyle(e).backgroundColor]));
   assert.equal(swatches.length, 48);
   const rgb = (hex) => `rgb(${hex.slice(1).match(/../g).map((h) => parseInt(h, 16)).join(', ')})`;
   for (const [label, shown] of swatches) assert.equal(shown, rgb(label), `swatch ${label}`);
   assert.equal(new Set(swatches.map(([, shown]) => shown)).size, 48);
   assert.equal(await page.$eval('dialog[open] .preview', (e) => getComputedStyle(e).backgroundColor), Grey);
-  await page.click('dialog[open] .swatch[aria-label="#0000FF"]');
+  await page.click('dialog[open] .swatch[data-hex="#0000FF"]');
   assert.equal(await page.$eval('dialog[open] .preview', (e) => getComputedStyle(e).backgroundColor), 'rgb(0, 0, 255)');
   assert.ok(await outline('dialog[open] .swatch'), 'swatch');
   if (process.env.ROTAMO_FORCED_SHOT) await page.screenshot({ path: process.env.ROTAMO_FORCED_SHOT });

@@ -60,7 +60,7 @@ test('cells show their symbol stretched pixel for pixel, around it the window\'s
     assert.ok(checkCell(cell, await symbol(page, file), Grey) > 100, `${name} shows the background somewhere`);
   }
   await chooseMenu(page, '(ファイル)', '色のせってい');
-  await page.click('dialog[open] .swatch[aria-label="#0000FF"]');
+  await page.click('dialog[open] .swatch[data-hex="#0000FF"]');
   await pressBoxButton(page, 'OK');
   checkCell(await canvasPixels(page, 'Image1(0)'), await symbol(page, 'bear.gif'), [0, 0, 255]);
 });
@@ -76,7 +76,7 @@ test('after several window colours the page keeps only the images of the present
   });
   const choose = async (colour) => {
     await chooseMenu(page, '(ファイル)', '色のせってい');
-    await page.click(`dialog[open] .swatch[aria-label="${colour}"]`);
+    await page.click(`dialog[open] .swatch[data-hex="${colour}"]`);
     await pressBoxButton(page, 'OK');
     await page.waitForFunction((rgb) => {
       const cell = document.querySelector('.holder.main .cell');

@@ -106,7 +106,7 @@ test('the colour command shows in the cells around the animals, not in the label
   await mark(page);
   await chooseByMouse(page, '(ファイル)', '色のせってい');
   await openBox(page);
-  await clickAt(page, 'dialog[open] .swatch[aria-label="#00FF00"]');
+  await clickAt(page, 'dialog[open] .swatch[data-hex="#00FF00"]');
   await clickAt(page, 'dialog[open] .buttons button:first-child');
   await page.waitForFunction(() => !document.querySelector('dialog[open]'));
   // The cell's inner corner is background in every picture; the label keeps its grey.
