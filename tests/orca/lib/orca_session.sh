@@ -121,7 +121,7 @@ start_listening_desktop() {
     wait_until "$START_SECONDS" speechd_pid_written || fail "speech-dispatcher wrote no pid (see speechd.out)"
     SPEECHD_PID=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid")
     # In a session of its own, its debug log line-buffered (orca-python/sitecustomize.py).
-    PYTHONPATH="$ORCA_PYTHON_PATH" setsid orca --debug-file="$ORCA_LOG" >"$SESSION_DIR/orca.out" 2>&1 &
+    PYTHONPATH="$ORCA_PYTHON_PATH" PYTHONDONTWRITEBYTECODE=1 setsid orca --debug-file="$ORCA_LOG" >"$SESSION_DIR/orca.out" 2>&1 &
     ORCA_PID=$!
     STARTED_PIDS+=("$ORCA_PID")
     wait_until "$START_SECONDS" orca_ready || fail "Orca did not say it is on (see orca.out)"
