@@ -164,10 +164,10 @@ answer_the_boxes() {
     hear_matching "^(はい|Yes)"
     hear "確認メッセージ!! 手持ちはありますか?"
     press space
-    hear "OK" "確認メッセージ 賭けてからスタートしてください。"
-    # The focus goes back to START; Orca 43 tells that change silently, since the button it last
-    # read went with the box (docs/accessibility.md). The next Tab is heard from there.
+    hear "賭けてからスタートしてください。" "OK"
+    # The focus goes back to START, and is told (docs/accessibility.md).
     press space
+    hear "START!!"
     press Tab
     hear "BET !!"
     BOXES_FROM=$from

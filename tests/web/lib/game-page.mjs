@@ -119,7 +119,7 @@ export async function pressBoxButton(page, word) {
   for (const button of buttons) {
     if ((await button.evaluate((b) => b.textContent)) === word) {
       await button.click();
-      await page.waitForFunction((box) => !box.isConnected, { timeout: 5000 }, dialog);
+      await page.waitForFunction((box) => !box.open, { timeout: 5000 }, dialog);
       return;
     }
   }

@@ -41,6 +41,20 @@ function giveFocusBack(element) {
   if (owner) focusWindow(owner);
 }
 
+// Orca 43 tells the focus given back only while what it read last, a button of the box, is still
+// on the page when it comes to the move. So the box leaves the screen at once, and the page a
+// while later: unseen, out of the pointer's and the Tab key's reach, but still there to be asked.
+const ScreenReaderLingerMs = 1500;
+function leaveForScreenReaders(dialog) {
+  dialog.classList.add('leaving');
+  dialog.querySelectorAll('button, input').forEach(function (control) {
+    control.tabIndex = -1;
+  });
+  setTimeout(function () {
+    dialog.remove();
+  }, ScreenReaderLingerMs);
+}
+
 // The rest of the page, out of reach while a box is open, as a modal dialog's would be.
 function setPageInert(inert, dialog) {
   Array.from(document.body.children).forEach(function (element) {
@@ -62,7 +76,7 @@ export function runDialog(id, dialog, mayCancel) {
     setPageInert(false, dialog);
     giveFocusBack(returnFocus);
     dialog.close();
-    dialog.remove();
+    leaveForScreenReaders(dialog);
     post(id, value);
   };
   dialog.addEventListener('focusin', function () {
