@@ -42,13 +42,15 @@ after(async () => {
 // beforeLoad(page) runs on the new page before it loads, to watch it from its first moment.
 // folder is the served folder, the built one unless a test serves a copy of its own; folders
 // serves several, each under its prefix, and address is the page opened. datedOnly: the server
-// says when each file was changed and nothing of caching (lib/browser.mjs).
+// says when each file was changed and nothing of caching (lib/browser.mjs). holdWasm holds the
+// answer for the program's WebAssembly back until release() is called: the page is loaded, and
+// shows its window, but the program has not taken it over.
 // ownBrowser starts a browser for the test alone, on a profile of its own, for what Chromium
 // refuses in a context like the shared browser's (installing the page as an app); so does
 // screenRatio, a headless screen of that pixel ratio, which is the browser's own.
 export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, screenRatio = null, touch = false, beforeLoad = null,
                                     folder = webFolder, ownBrowser = false, folders = { '/': folder }, address = '/index.html',
-                                    datedOnly = false } = {}) {
+                                    datedOnly = false, holdWasm = false } = {}) {
   const server = await serveFolders(folders, {}, { datedOnly });
   // A context of its own has a fresh profile too: no storage, cache or worker of an earlier test.
   const browser = ownBrowser || screenRatio ? await launchChromium({ lang, width, height, screenRatio }) : null;
@@ -71,9 +73,18 @@ export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, 
   page.on('request', (request) => requests.push(request.url()));
   const violations = await watchPolicy(t, page);
   if (beforeLoad) await beforeLoad(page);
+  let release = () => {};
+  if (holdWasm) {
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.setRequestInterception(true);
+    page.on('request', async (request) => {
+      if (request.url().endsWith('.wasm')) await held;
+      request.continue();
+    });
+  }
   await page.goto(`${server.origin}${address}`, { waitUntil: 'load' });
-  await page.waitForFunction(gameReady);
-  return { page, errors, requests, violations, origin: server.origin, server, context };
+  if (!holdWasm) await page.waitForFunction(gameReady);
+  return { page, errors, requests, violations, origin: server.origin, server, context, release };
 }
 
 // A selector for one of the game window's controls.
