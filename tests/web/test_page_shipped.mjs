@@ -21,7 +21,9 @@ test('the tests load the shipped page but for its script; the shipped files name
   assert.deepEqual([tested[1], tested[3]], [style, wasm], 'the same style sheet and WebAssembly');
   assert.notEqual(tested[2], script);
   const read = (folder, name) => readFileSync(path.join(folder, name), 'utf8');
-  assert.equal(read(webFolder, 'index.html'), read(shippedFolder, 'index.html').replaceAll(script, tested[2]), 'the same page but for its script\'s name');
+  // The policy names the page's inline scripts by their hashes, one of which names the script.
+  const page = (folder) => read(folder, 'index.html').replace(/<meta http-equiv="Content-Security-Policy"[^>]*>/, '');
+  assert.equal(page(webFolder), page(shippedFolder).replaceAll(script, tested[2]), 'the same page but for its script\'s name');
   assert.equal(read(webFolder, 'manifest.webmanifest'), read(shippedFolder, 'manifest.webmanifest'));
   for (const word of HookWords) assert.ok(read(webFolder, tested[2]).includes(word), `the tests' script has ${word}`);
   for (const shipped of [read(shippedFolder, script), readFileSync(singleFile, 'utf8')])

@@ -69,8 +69,7 @@ def start_window(sources, program, node):
 def write_index(sources, folder, title, names, start):
     page = (sources / "index.html").read_text(encoding="utf-8").replace("@ROTAMO_TITLE@", title)
     page = replace_once(page, 'href="page.css"', 'href="%s"' % names["page.css"])
-    page = replace_once(page, '<link rel="preload" href="rotamo.js"', '<link rel="preload" href="%s"' % names["rotamo.js"])
-    page = replace_once(page, '<script src="rotamo.js"', '<script src="%s"' % names["rotamo.js"])
+    page = replace_once(page, "scriptFile: 'rotamo.js'", "scriptFile: '%s'" % names["rotamo.js"])
     page = replace_once(page, "wasmFile: 'rotamo.wasm'", "wasmFile: '%s'" % names["rotamo.wasm"])
     page = replace_once(page, "@ROTAMO_START_FRAME_WIDTH@", "%g" % start["frameWidth"])
     # The window's rules come after the style sheet's, which they override where both say.

@@ -32,31 +32,24 @@ def main():
     folder, output = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     page = (folder / "index.html").read_text(encoding="utf-8")
     style_file = named(page, r'<link rel="stylesheet" href="([^"]+)">', "style sheet")
-    script_file = named(page, r'<script src="([^"]+)" async></script>', "script")
+    script_file = named(page, r"scriptFile: '([^']+)'", "script")
     wasm_file = named(page, r"wasmFile: '([^']+)'", "WebAssembly")
     style = (folder / style_file).read_text(encoding="utf-8")
     script = (folder / script_file).read_text(encoding="utf-8")
     wasm = base64.b64encode((folder / wasm_file).read_bytes()).decode("ascii")
-    # In place of the page's loader, which fetches the WebAssembly, the program is compiled from
-    # the inlined bytes, as early.
+    # In place of the page's loader, which asks for the script and the WebAssembly, the program is
+    # compiled from the inlined bytes, and its script stands at the page's end.
     loader = ("<script>var Module = {compiledWasm: WebAssembly.compile(Uint8Array.from(atob('%s'), "
               "function (c) { return c.charCodeAt(0); }))};</script>\n" % wasm)
-    page, loaders = re.subn(r"<script>\n// The program's WebAssembly is fetched.*?</script>\n", lambda _: loader, page, flags=re.S)
+    page, loaders = re.subn(r"<script>\n// The program is asked for once the page has painted.*?</script>\n", lambda _: loader, page, flags=re.S)
     if loaders != 1:
         fail("WebAssembly loader")
     # It is opened from disk, where nothing can be installed or kept: no manifest, no worker.
-    page, manifests = re.subn(r'<link rel="manifest" href="[^"]*">\n', "", page)
-    if manifests != 1:
-        fail("manifest link")
-    page, workers = re.subn(r"// The worker that lets the page play offline.*?\n}\n", "", page, flags=re.S)
-    if workers != 1:
-        fail("worker")
-    # The script is inlined, so there is nothing to ask for ahead of it.
-    page, preloads = re.subn(r'<!--[^>]*-->\n<link rel="preload" href="[^"]*" as="script">\n', "", page)
-    if preloads != 1:
-        fail("preload of its script")
+    page, installs = re.subn(r"// What installs the page, its manifest and the worker.*?\n}\n", "", page, flags=re.S)
+    if installs != 1:
+        fail("manifest and worker")
     page = page.replace('<link rel="stylesheet" href="%s">' % style_file, "<style>\n" + style + "</style>")
-    page = page.replace('<script src="%s" async></script>' % script_file, "<script>" + inline_script(script) + "</script>")
+    page = page.replace("</body>", "<script>" + inline_script(script) + "</script>\n</body>")
     # Everything is inline, so the policy names each piece by its hash and allows no address at all.
     policy = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src %s; img-src data:; "
               "base-uri 'none'; form-action 'none'" % (inline_hashes(page, "script"), inline_hashes(page, "style")))

@@ -159,10 +159,12 @@ async function main() {
     if (style.length) rules.push(`${selectorOf(element)} { ${style.join('; ')}; }`);
     element.removeAttribute('style');
     element.setAttribute('data-made', String(number.get(element)));
+    if (element.startPixels) element.setAttribute('data-picture', String(number.get(element)));
   }
   // A canvas shows its picture as its background until the program paints the same pixels on it.
   for (const [url, selectors] of pictures)
-    rules.push(`${selectors.join(', ')} { background: url(${url}) 0 0 / 100% 100%; }`);
+    rules.push(`${selectors.map((selector) => selector.replace('data-made', 'data-picture')).join(', ')} ` +
+               `{ background: url(${url}) 0 0 / 100% 100%; }`);
   // The control the window gives the focus to as it shows.
   const focused = document.activeElement;
   if (focused && focused !== document.body && desk.contains(focused)) focused.setAttribute('autofocus', '');

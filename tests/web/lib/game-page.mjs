@@ -16,7 +16,7 @@ export const gameReady = () => !document.querySelector('[data-made]') && documen
 export function pageFiles(folder = webFolder) {
   const page = readFileSync(path.join(folder, 'index.html'), 'utf8');
   const named = (pattern) => pattern.exec(page)[1];
-  return ['index.html', named(/<link rel="stylesheet" href="([^"]+)"/), named(/<script src="([^"]+)"/), named(/wasmFile: '([^']+)'/)];
+  return ['index.html', named(/<link rel="stylesheet" href="([^"]+)"/), named(/scriptFile: '([^']+)'/), named(/wasmFile: '([^']+)'/)];
 }
 
 // The game window's controls in the order the game makes them, which the elements' numbers keep.

@@ -40,6 +40,7 @@ export function drawPixels(id, key, rgba, width, height) {
     contexts.set(id, context);
   }
   context.putImageData(images.get(key), 0, 0);
+  canvas.removeAttribute('data-picture');
 }
 
 export function forgetPixels(keys) {

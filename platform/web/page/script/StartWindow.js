@@ -3,9 +3,12 @@
 // number of the element the page's script makes in its place (data-made), so that as the program
 // builds its window, it takes those very elements over instead of making new ones: each is
 // emptied and built again as a new one would be, which leaves it as it was, in one go that the
-// browser never paints halfway. What was pressed meanwhile the page's first script kept
-// (index.html); once the window is the program's, it is handed on in order, and the focus stays
-// where it was.
+// browser never paints halfway. A canvas keeps its start picture (data-picture) until the program
+// paints it, in its first turn (CanvasPixels.js). What was pressed meanwhile the page's first
+// script kept (index.html); once the window is the program's, it is handed on in order, and the
+// focus stays where it was.
+
+import { forms } from './Shared.js';
 
 let startElements = null;
 let made = 0;
@@ -29,8 +32,24 @@ export function takeStartElement(tag, className) {
   if (element.localName !== tag || !classes.every((name) => element.classList.contains(name)))
     throw new Error('The page\'s start window is not the one this program builds: ' + element.outerHTML.slice(0, 80));
   while (element.firstChild) element.firstChild.remove();
-  for (const name of element.getAttributeNames()) element.removeAttribute(name);
+  for (const name of element.getAttributeNames()) if (name !== 'data-picture') element.removeAttribute(name);
   return element;
+}
+
+// A control of a window's gets the focus back as the window is next drawn, where its show gives
+// the focus anyway (WindowFrames.js), rather than at once, which would lay the window out once
+// more in the program's start; anything else at once.
+function refocusAfterTakeOver() {
+  const element = focusBefore;
+  focusBefore = null;
+  if (!element || element === document.body || !document.contains(element) || element.disabled) return;
+  for (const form of forms.values()) {
+    if (form.client.contains(element) && !form.holder.hidden) {
+      form.lastFocus = element;
+      return;
+    }
+  }
+  element.focus({ preventScroll: true });
 }
 
 // The program's window stands: what it did not take is gone, the focus is back, and what was
@@ -41,9 +60,7 @@ export function finishTakeOver() {
     element.remove();
   });
   startElements.clear();
-  if (focusBefore && focusBefore !== document.body && document.contains(focusBefore) && !focusBefore.disabled)
-    focusBefore.focus({ preventScroll: true });
-  focusBefore = null;
+  refocusAfterTakeOver();
   const start = window.rotamoStart;
   if (!start || start.taken) return;
   start.taken = true;
