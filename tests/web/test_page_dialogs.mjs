@@ -75,7 +75,8 @@ test('the colour chooser opens on the current colour; OK takes the choice, Cance
 });
 
 test('the how-to-play window: one, read-only, scrolling, movable, closed and made anew', async (t) => {
-  const { page } = await openGame(t);
+  // Too narrow for both side by side, so the help window opens over the game's.
+  const { page } = await openGame(t, { width: 800 });
   const helpWindows = () => page.$$eval('.holder.floating:not([hidden])', (all) => all.map((h) => ({
     caption: h.querySelector('.caption').textContent, left: h.getBoundingClientRect().left,
     top: h.getBoundingClientRect().top, readOnly: h.querySelector('textarea').readOnly,
@@ -142,7 +143,8 @@ const menuItemsHit = (page) => page.$$eval('.menu:not([hidden]) > .item, .menu:n
 }));
 
 test('a press brings a window to the front with the focus; the game\'s menu opens above the help window', async (t) => {
-  const { page, errors } = await openGame(t);
+  // Too narrow for both side by side, so the help window opens over the game's.
+  const { page, errors } = await openGame(t, { width: 800 });
   await mark(page);
   // Each time the program shows the help window, counted: a choice of あそびかた reached it.
   await page.evaluate(() => {
@@ -357,13 +359,17 @@ async function openHelp(page) {
 test('the help window opens beside the game where there is room, else over it, inside the page', async (t) => {
   for (const { width, height, touch, beside } of [
     { width: 1400, height: 900, touch: false, beside: true },
-    { width: 1024, height: 768, touch: false, beside: false },
+    { width: 1280, height: 720, touch: false, beside: true },
+    { width: 1024, height: 768, touch: false, beside: true },
+    { width: 800, height: 600, touch: false, beside: false },
     { width: 390, height: 844, touch: true, beside: false },
   ]) {
     const { page } = await openGame(t, { width, height, touch });
     await openHelp(page);
     const help = await helpBox(page);
     assert.ok(help.left >= 0 && help.top >= 0 && help.right <= width && help.bottom <= height, `${width}: inside the page: ${JSON.stringify(help)}`);
+    const game = await page.$eval('.holder.main .window', (frame) => frame.getBoundingClientRect().toJSON());
+    assert.ok(game.left >= 0 && game.right <= width, `${width}: the game's window inside the page too: ${JSON.stringify(game)}`);
     await mark(page);
     const covered = await page.$$eval('.holder.main .menubar, .holder.main .client > :not([hidden])', (all) =>
       all.map((e) => e.getBoundingClientRect().toJSON()));
@@ -376,6 +382,9 @@ test('the help window opens beside the game where there is room, else over it, i
       await page.click(`${helpHolder} .close`);
     }
     await page.waitForFunction((selector) => !document.querySelector(selector), {}, helpHolder);
+    // And the game's window, if it moved aside for it, stands centred again.
+    const after = await page.$eval('.holder.main .window', (frame) => frame.getBoundingClientRect().toJSON());
+    assert.ok(Math.abs(after.left - (width - after.width) / 2) <= 1, `${width}: centred again: ${JSON.stringify(after)}`);
   }
 });
 

@@ -7,7 +7,7 @@ import { contexts, desk, elements, forms, hex, inEnglish, japanese, make, newId,
 import { makeMovable } from './WindowDragging.js';
 import { fit } from './WindowFitting.js';
 import { bringToFront, focusWindow, makeActivatable } from './WindowFocus.js';
-import { placeNewWindow } from './WindowPlacing.js';
+import { centreGameWindow, placeNewWindow } from './WindowPlacing.js';
 
 export function newForm(caption, width, height) {
   const id = newId();
@@ -104,6 +104,7 @@ export function hideForm(id) {
   closeMenus();
   form.holder.hidden = true;
   form.placed = false;
+  centreGameWindow();
 }
 
 export function formShown(id) {
