@@ -4,9 +4,14 @@ import { pixelRatio } from './PixelRatio.js';
 import { FrameBorder, forms } from './Shared.js';
 import { keepWindowsInside } from './WindowPlacing.js';
 
-// Narrower than the window, the page shows it smaller, keeping its proportions.
+// Narrower than the window, the page shows it smaller, keeping its proportions. The frame's
+// padding is a whole number of device pixels, so that at a fractional ratio it is as wide on the
+// right as on the left.
 export function fit(form) {
-  const width = form.width + 2 * FrameBorder;
+  const ratio = pixelRatio();
+  const padding = Math.max(1, Math.round((FrameBorder - 1) * ratio)) / ratio;
+  form.frame.style.padding = padding + 'px';
+  const width = form.width + 2 * (1 + padding);
   const scale = Math.min(1, (document.documentElement.clientWidth - 8) / width);
   form.frame.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
   if (form.main) {
