@@ -327,8 +327,21 @@ test('under forced colours the chooser keeps its colours, labels take the system
   });
   assert.ok(await outline('.holder.main .menutitle'), 'menu title');
   assert.ok(await outline(control('Command5')), 'button');
+  // The title bar stands apart from the menu bar, the open menu's title is marked, its separator shows.
+  const looks = (selector) => page.$eval(selector, (e) => {
+    const style = getComputedStyle(e);
+    return { back: style.backgroundColor, text: style.color, line: style.borderTopStyle === 'none' ? null : style.borderTopColor };
+  });
+  const bar = await looks('.holder.main .menubar');
+  assert.notEqual((await looks('.holder.main .titlebar')).back, bar.back, 'the title bar against the menu bar');
   await chooseMenu(page, '(ファイル)');
   assert.ok(await outline('.menu:not([hidden]) > .item'), 'menu item');
+  const open = await looks('.holder.main .menutitle[aria-expanded="true"]');
+  const closed = await looks('.holder.main .menutitle[aria-expanded="false"]');
+  assert.notDeepEqual([open.back, open.text], [closed.back, closed.text], 'the open menu\'s title marked');
+  const menu = await looks('.menu:not([hidden])');
+  const separator = await looks('.menu:not([hidden]) > .separator');
+  assert.ok(separator.line && separator.line !== menu.back, `the separator shows: ${JSON.stringify([separator, menu])}`);
   await page.keyboard.press('Escape');
   await chooseMenu(page, '(ファイル)', '色のせってい');
   await openBox(page);
