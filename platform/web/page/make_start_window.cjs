@@ -109,7 +109,7 @@ function png(image) {
 // the page's first script and these rules instead (startRules).
 function fittingStyle(element) {
   if (element.classList.contains('holder')) return ['width', 'height', 'left', 'top'];
-  if (element.classList.contains('window')) return ['transform', 'left', 'top'];
+  if (element.classList.contains('window')) return ['transform', '--window-scale', 'padding', 'left', 'top'];
   return [];
 }
 
@@ -134,7 +134,7 @@ function fittingRules(holder, selectorOf) {
   return [
     `${selectorOf(holder)} { width: calc((${client.style.width} + ${edges}) * var(--start-scale, 1)); ` +
       `height: calc((${client.style.height} + ${bars.join(' + ')} + ${edges}) * var(--start-scale, 1)); }`,
-    `${selectorOf(frame)} { transform: scale(var(--start-scale, 1)); }`,
+    `${selectorOf(frame)} { transform: scale(var(--start-scale, 1)); --window-scale: var(--start-scale, 1); }`,
   ];
 }
 

@@ -14,6 +14,7 @@ export function fit(form) {
   const width = form.width + 2 * (1 + padding);
   const scale = Math.min(1, (document.documentElement.clientWidth - 8) / width);
   form.frame.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+  form.frame.style.setProperty('--window-scale', String(scale));
   if (form.main) {
     form.holder.style.width = width * scale + 'px';
     form.holder.style.height = form.frame.offsetHeight * scale + 'px';
