@@ -5,6 +5,7 @@
 # desktop is kept up from the first run to the last, as Windows' own desktop is: wine would
 # otherwise start and stop it inside every measured start-up.
 # Usage: bench/run-windows.sh [--runs N] [--seconds S] [--cpu-runs C]
+# A run whose programs all ran writes its figures into bench/README.md (bench/record-figures.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-bench-windows
@@ -99,19 +100,30 @@ cpu_tables() {
     }'
 }
 
+# Every table, in the order of bench/run.sh's.
+figures() {
+    local status=0
+    printf '\n===== %s =====\n' "$label"
+    game=(wine "$programs/bench_startup_game.exe")
+    bare=(wine "$programs/bench_startup_bare.exe")
+    startup_table "$label" 1.1 1.1 || status=1
+    echo
+    cpu_tables || status=1
+    # The repaints of each tick, in a run of their own: counting them watches every message.
+    run_quietly wine "$programs/bench_reel_cpu.exe" 3 paints && cat "$scratch/out" || status=1
+    echo
+    run_quietly wine "$programs/bench_reel_ticks.exe" "$seconds" && cat "$scratch/out" || status=1
+    echo
+    awk -v built="$(stat -c %s "$build/rotamo.exe")" -v stripped="$(stat -c %s "$programs/rotamo-stripped.exe")" 'BEGIN {
+        printf "Size of rotamo.exe: %.0f KiB as built, %.0f KiB stripped (target: under 1024 KiB stripped: %s)\n",
+            built / 1024, stripped / 1024, (stripped < 1024 * 1024 ? "met" : "MISSED") }'
+    return $status
+}
+
 status=0
-printf '\n===== %s =====\n' "$label"
-game=(wine "$programs/bench_startup_game.exe")
-bare=(wine "$programs/bench_startup_bare.exe")
-startup_table "$label" 1.1 1.1 || status=1
-echo
-cpu_tables || status=1
-# The repaints of each tick, in a run of their own: counting them watches every message.
-run_quietly wine "$programs/bench_reel_cpu.exe" 3 paints && cat "$scratch/out" || status=1
-echo
-run_quietly wine "$programs/bench_reel_ticks.exe" "$seconds" && cat "$scratch/out" || status=1
-echo
-awk -v built="$(stat -c %s "$build/rotamo.exe")" -v stripped="$(stat -c %s "$programs/rotamo-stripped.exe")" 'BEGIN {
-    printf "Size of rotamo.exe: %.0f KiB as built, %.0f KiB stripped (target: under 1024 KiB stripped: %s)\n",
-        built / 1024, stripped / 1024, (stripped < 1024 * 1024 ? "met" : "MISSED") }'
+figures > >(tee "$scratch/figures") || status=1
+wait $!
+# A run whose programs all ran replaces the Windows figures in bench/README.md.
+[ $status -ne 0 ] || "$root/bench/record-figures.sh" windows "$scratch/figures" \
+    "bench/run-windows.sh ${*:-(default options)}, Release, $label"
 exit $status

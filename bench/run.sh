@@ -2,6 +2,7 @@
 # Builds the benchmarks in build-bench and prints their figures, offscreen and then under an Xvfb
 # of their own (xvfb-run, on a free display, stopped afterwards).
 # Usage: bench/run.sh [--runs N] [--seconds S] [--cpu-runs C]   (15 start-ups, 10 s phases, 3 CPU runs)
+# A run whose programs all ran writes its figures into bench/README.md (bench/record-figures.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 programs=$root/build-bench/bench
@@ -70,7 +71,13 @@ read_options "$@"
 cmake -S "$root" -B "$root/build-bench" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$root/build-bench" --parallel "$(nproc)" --target bench
 status=0
-(unset DISPLAY WAYLAND_DISPLAY; QT_QPA_PLATFORM=offscreen tables offscreen) || status=1
-# Deep colour like a desktop's, large enough for the game's window at its screen place.
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --tables "$@" || status=1
+{
+    (unset DISPLAY WAYLAND_DISPLAY; QT_QPA_PLATFORM=offscreen tables offscreen) || status=1
+    # Deep colour like a desktop's, large enough for the game's window at its screen place.
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --tables "$@" || status=1
+} > >(tee "$scratch/figures")
+wait $!
+# A run whose programs all ran replaces the Qt figures in bench/README.md.
+[ $status -ne 0 ] || "$root/bench/record-figures.sh" qt "$scratch/figures" \
+    "bench/run.sh ${*:-(default options)}, RelWithDebInfo, Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6)"
 exit $status

@@ -51,7 +51,7 @@ void Form1::Load()
         Image4[k].setPicture(Image2[pos1].picture());
         pos1 = std::int16_t(pos1 + 1);
     }
-    hutuu.setChecked(true);
+    (this->*StartingSpeed.item).setChecked(true);
     Label2.setVisible(false);
     Label3.setVisible(false);
     Label4.setCaption("20");

@@ -100,13 +100,23 @@ protected:
     void Load() override;
 
 private:
+    // A reel speed: its item in the はやさ menu and the three reels' intervals in ms.
+    struct ReelSpeed {
+        platform::MenuItem Form1::*item;
+        int intervals[3];
+    };
+    static const ReelSpeed Speeds[3];
+    // The speed the game starts at, checked in the menu.
+    static const ReelSpeed& StartingSpeed;
+
     void buildLayout();
     void connectHandlers();
     void describeLamps();
     void describeForScreenReaders();
     void stackControls();
 
-    void setSpeed(platform::MenuItem& chosen, int interval1, int interval2, int interval3);
+    void setSpeed(platform::MenuItem Form1::*chosen);
+    void setIntervals(const ReelSpeed& speed);
     void stopReel(platform::Timer& timer, platform::CommandButton& stopButton);
     void tickReel(std::array<platform::Image, 3>& cells, std::int16_t& position);
 

@@ -132,9 +132,7 @@ void Form1::buildLayout()
     describeLamps();
     describeForScreenReaders();
 
-    Timer1.setInterval(90);
-    Timer2.setInterval(95);
-    Timer3.setInterval(100);
+    setIntervals(StartingSpeed);
 
     stackControls();
     setTabOrder({&Command1, &Command2, &Command3, &Command4, &Command5});

@@ -1,4 +1,5 @@
-// The reels: each tick redraws one reel; STOP stops it, and the last STOP ends the spin.
+// The reels: each tick redraws one reel; STOP stops it, and the last STOP ends the spin. The
+// speeds and their menu items are one table.
 #include "Form1.h"
 
 void Form1::tickReel(std::array<platform::Image, 3>& cells, std::int16_t& position)
@@ -55,26 +56,42 @@ void Form1::Command4_Click()
     stopReel(Timer3, Command4);
 }
 
-void Form1::setSpeed(platform::MenuItem& chosen, int interval1, int interval2, int interval3)
+const Form1::ReelSpeed Form1::Speeds[3] = {
+    {&Form1::osoi, {850, 900, 950}},
+    {&Form1::hutuu, {90, 95, 100}},
+    {&Form1::hayai, {65, 60, 70}},
+};
+
+const Form1::ReelSpeed& Form1::StartingSpeed = Speeds[1];
+
+void Form1::setIntervals(const ReelSpeed& speed)
 {
-    for (platform::MenuItem* item : {&osoi, &hutuu, &hayai})
-        item->setChecked(item == &chosen);
-    Timer1.setInterval(interval1);
-    Timer2.setInterval(interval2);
-    Timer3.setInterval(interval3);
+    Timer1.setInterval(speed.intervals[0]);
+    Timer2.setInterval(speed.intervals[1]);
+    Timer3.setInterval(speed.intervals[2]);
+}
+
+// The chosen speed's item alone is checked, and the reels turn at its intervals from their next tick.
+void Form1::setSpeed(platform::MenuItem Form1::*chosen)
+{
+    for (const ReelSpeed& speed : Speeds) {
+        (this->*speed.item).setChecked(speed.item == chosen);
+        if (speed.item == chosen)
+            setIntervals(speed);
+    }
 }
 
 void Form1::hayai_Click()
 {
-    setSpeed(hayai, 65, 60, 70);
+    setSpeed(&Form1::hayai);
 }
 
 void Form1::hutuu_Click()
 {
-    setSpeed(hutuu, 90, 95, 100);
+    setSpeed(&Form1::hutuu);
 }
 
 void Form1::osoi_Click()
 {
-    setSpeed(osoi, 850, 900, 950);
+    setSpeed(&Form1::osoi);
 }

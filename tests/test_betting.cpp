@@ -2,7 +2,7 @@
 #include "Form1.h"
 #include "GameTestSupport.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 using testing::ScriptedDialogs;
 

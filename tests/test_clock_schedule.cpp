@@ -4,7 +4,7 @@
 // the scheduler is built into every backend, so this runs on each.
 #include "ClockScheduler.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 #include <algorithm>
 #include <cstdint>

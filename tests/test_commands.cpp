@@ -4,7 +4,7 @@
 #include "GameTestSupport.h"
 #include "ProgramEnd.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 namespace {
 

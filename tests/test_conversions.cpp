@@ -1,7 +1,7 @@
 // The numbers in the captions: read back and written as the game's code expects, on every toolchain.
 #include "Conversions.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 #include <string>
 

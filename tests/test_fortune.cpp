@@ -2,7 +2,7 @@
 #include "Form1.h"
 #include "GameTestSupport.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 TEST_CASE("the fortune follows the luck points")
 {

@@ -4,7 +4,7 @@
 #include "GameTestSupport.h"
 
 #include <cmath>
-#include <doctest.h>
+#include "Doctest.h"
 #include <set>
 
 namespace {

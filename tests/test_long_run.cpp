@@ -5,7 +5,7 @@
 #include "GameTestSupport.h"
 
 #include <cstdlib>
-#include <doctest.h>
+#include "Doctest.h"
 #include <memory>
 #include <random>
 

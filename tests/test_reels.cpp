@@ -4,7 +4,7 @@
 #include "GameTestSupport.h"
 
 #include <algorithm>
-#include <doctest.h>
+#include "Doctest.h"
 
 namespace {
 

@@ -2,6 +2,10 @@
 // the controls declared in the layer's headers. Included by the layer only, never by the game.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "platform/internal/ is the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Dialogs.h"
 #include "Events.h"
 #include "Picture.h"

@@ -39,6 +39,12 @@ PixelImage composeCell(const PixelImage* picture, std::uint32_t backgroundRgb, i
     return cell;
 }
 
+PixelImage composeCell(const Picture* picture, const CellLook& look)
+{
+    return composeCell(picture ? &picture->pixels() : nullptr, look.backgroundRgb, look.width, look.height,
+                       look.frameWidth);
+}
+
 std::vector<LampPixel> lampPixels(int width, int height, int lineWidth)
 {
     const long diameter = std::min(width, height);

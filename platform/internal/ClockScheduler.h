@@ -3,6 +3,10 @@
 // scheduler runs on the system's time; tests make schedulers of their own on a time moved by hand.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "platform/internal/ is the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Backend.h"
 #include "Events.h"
 #include "SchedulerTime.h"

@@ -1,6 +1,10 @@
 // The font every caption asks for, and the Japanese Gothic fonts that stand in where it is missing.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "platform/internal/ is the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include <string>
 #include <vector>
 

@@ -1,4 +1,8 @@
 #pragma once
+
+#ifndef ROTAMO_FORMS_LAYER
+#error "platform/internal/ is the forms layer's own: the game includes only the headers in platform/"
+#endif
 // The symbols' GIFs decoded in the program itself, for four small pictures: Windows' decoder would
 // bring COM's class registry and a codec library into every start, and a browser's answers only
 // after the program has waited for it.

@@ -2,6 +2,10 @@
 // backend's own (the performance counter and a waitable timer, the page's clock), or a test's.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "platform/internal/ is the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include <cstdint>
 
 namespace platform {

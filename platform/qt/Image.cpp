@@ -1,6 +1,7 @@
 #include "Image.h"
 
 #include "CellPainting.h"
+#include "ImageCache.h"
 #include "Picture.h"
 #include "QtNative.h"
 #include "QtSupport.h"
@@ -12,10 +13,19 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <vector>
 
 namespace platform {
+
+namespace {
+
+// The cells' images, shared by every cell of the program that shows the same.
+ImageCache<CellLook, PixelImage>& cellImages()
+{
+    static ImageCache<CellLook, PixelImage> images;
+    return images;
+}
+
+} // namespace
 
 // Paints the cell from an opaque image: the picture stretched over the window's background inside
 // the frame. Drawing the background itself, the cell is opaque, so Qt need not repaint the window
@@ -23,54 +33,26 @@ namespace platform {
 class PictureView : public QWidget {
 public:
     explicit PictureView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    ~PictureView() override { cellImages().forget(this); }
 
     const Picture* picture = nullptr;
     bool framed = false;
     std::string accessiblePrefix;
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(QPoint(0, 0), composed()); }
-
-private:
-    struct Made {
-        const Picture* picture;
-        QImage image;
-    };
-
-    // A reel shows each of the four pictures in turn, so each cell keeps the ones it has made for
-    // its present size and background; made again only when either changes.
-    const QImage& composed()
+    void paintEvent(QPaintEvent*) override
     {
         const qreal ratio = devicePixelRatioF();
-        const QSize size(qRound(width() * ratio), qRound(height() * ratio));
-        const QRgb background = parentWidget()->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
-        if (size != size_ || ratio != ratio_ || background != background_ || framed != framed_) {
-            made_.clear();
-            size_ = size;
-            ratio_ = ratio;
-            background_ = background;
-            framed_ = framed;
-        }
-        for (const Made& made : made_)
-            if (made.picture == picture)
-                return made.image;
         const int frame = framed ? std::max(1, int(std::lround(ratio))) : 0;
-        const PixelImage cell =
-            composeCell(picture ? &picture->pixels() : nullptr, background, size.width(), size.height(), frame);
-        QImage image(size, QImage::Format_RGB32);
-        for (int y = 0; y < size.height(); ++y)
-            std::memcpy(image.scanLine(y), &cell.pixels[std::size_t(y) * std::size_t(size.width())],
-                        std::size_t(size.width()) * sizeof(std::uint32_t));
+        const QRgb background = parentWidget()->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+        const CellLook look(picture, background, qRound(width() * ratio), qRound(height() * ratio), frame);
+        PixelImage& cell = cellImages().image(this, look, [&] { return composeCell(picture, look); });
+        // The kept pixels are 0xFFRRGGBB, as the format has them: painted where they lie, uncopied.
+        QImage image(reinterpret_cast<uchar*>(cell.pixels.data()), cell.width, cell.height,
+                     qsizetype(cell.width) * qsizetype(sizeof(std::uint32_t)), QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
-        made_.push_back({picture, std::move(image)});
-        return made_.back().image;
+        QPainter(this).drawImage(QPoint(0, 0), image);
     }
-
-    std::vector<Made> made_;
-    QSize size_;
-    qreal ratio_ = 0;
-    QRgb background_ = 0;
-    bool framed_ = false;
 };
 
 // Names the cell by the animal it shows at the moment it is asked, so that turning reels cost

@@ -1,6 +1,10 @@
 // Setting up Qt for the game; the program and the Qt tests both go through it.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 class QLocale;
 
 namespace platform {

@@ -2,6 +2,10 @@
 // to the tests that look at Qt itself; never to the game.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Control.h"
 #include "Form.h"
 #include "MenuItem.h"

@@ -6,6 +6,12 @@
 #include <QPalette>
 #include <QWidget>
 
+// rcc's registration of the embedded pictures, a function of the global namespace.
+static void registerEmbeddedPictures()
+{
+    Q_INIT_RESOURCE(embedded_pictures);
+}
+
 namespace platform {
 
 QColor toQt(Colour colour)
@@ -47,6 +53,9 @@ QFont japaneseFont(const FontSpec& wanted)
 
 QString resourcePath(const std::string& resourceName)
 {
+    // Named here, the registration is linked from the layer's library into every executable.
+    static const bool registered = (registerEmbeddedPictures(), true);
+    (void)registered;
     return QStringLiteral(":/resources/") + toQt(resourceName);
 }
 

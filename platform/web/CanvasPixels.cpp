@@ -1,90 +1,63 @@
 #include "CanvasPixels.h"
 
 #include "CellPainting.h"
+#include "ChangedControls.h"
+#include "ImageCache.h"
 #include "MessageLoop.h"
 #include "Page.h"
 #include "WebNative.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
 
-// Invalid canvases in the order they became so; a hidden one leaves the list until it is shown.
-std::vector<NativeControl*>& invalidCanvases()
+// Shown canvases whose look changed; a hidden one waits until it is shown (Control::setVisible).
+ChangedControls<NativeControl>& invalidCanvases()
 {
-    static std::vector<NativeControl*> canvases;
+    static ChangedControls<NativeControl> canvases;
     return canvases;
 }
 
-// What makes one image different from another: shape, picture, colours, size in device pixels, frame.
-using ImageKey = std::tuple<int, std::uint32_t, std::uint32_t, std::uint32_t, int, int, int>;
+// What the program keeps of an image that the page keeps: the key it is kept under, and its
+// pixels until they are handed over with the image's first drawing.
+struct PageImage {
+    int key = 0;
+    std::vector<std::uint8_t> rgba;
+};
 
-enum Shape { Cell, Lamp };
-
-// A reel shows its four pictures in turn and a lamp goes on and off, so the images a canvas may
-// come back to are those that differ from what it shows only in picture or fill: its family. The
-// page keeps those; the rest (another window colour, another pixel ratio) it is told to forget.
-ImageKey familyOf(ImageKey image)
+int newKey()
 {
-    std::get<1>(image) = 0;
-    if (std::get<0>(image) == Lamp)
-        std::get<2>(image) = 0;
-    return image;
+    static int lastKey = 0;
+    return ++lastKey;
 }
 
-std::map<ImageKey, int>& keys()
+// Keys of images that no canvas can come back to, for the page to forget after the next painting.
+std::vector<int>& forgottenKeys()
 {
-    static std::map<ImageKey, int> keys;
+    static std::vector<int> keys;
     return keys;
 }
 
-// What each canvas showed last, by element.
-std::map<int, ImageKey>& shown()
+void forgetOnPage(PageImage& image)
 {
-    static std::map<int, ImageKey> shown;
-    return shown;
+    forgottenKeys().push_back(image.key);
 }
 
-bool madeNewImage = false;
-
-// The key the page keeps an image under, and whether it still has to be handed over.
-int keyOf(int elementId, const ImageKey& image, bool& isNew)
+ImageCache<CellLook, PageImage>& cellImages()
 {
-    static int lastKey = 0;
-    shown()[elementId] = image;
-    const auto found = keys().find(image);
-    isNew = found == keys().end();
-    if (!isNew)
-        return found->second;
-    madeNewImage = true;
-    const int key = ++lastKey;
-    keys().emplace(image, key);
-    return key;
+    static ImageCache<CellLook, PageImage> images(forgetOnPage);
+    return images;
 }
 
-// Images no canvas can come back to, forgotten on both sides.
-void forgetUnusedImages()
+ImageCache<LampLook, PageImage>& lampImages()
 {
-    std::set<ImageKey> families;
-    for (const auto& [element, image] : shown())
-        families.insert(familyOf(image));
-    std::vector<int> unused;
-    for (auto it = keys().begin(); it != keys().end();) {
-        if (families.count(familyOf(it->first))) {
-            ++it;
-            continue;
-        }
-        unused.push_back(it->second);
-        it = keys().erase(it);
-    }
-    if (!unused.empty())
-        page::forgetPixels(unused);
+    static ImageCache<LampLook, PageImage> images(forgetOnPage);
+    return images;
 }
 
 // Every canvas that has been painted; all are painted again when the pixel ratio changes.
@@ -118,7 +91,7 @@ int lineWidth(double ratio)
     return std::max(1, int(std::lround(ratio)));
 }
 
-std::vector<std::uint8_t> rgbaOf(const PixelImage& image)
+PageImage toHandOver(const PixelImage& image)
 {
     std::vector<std::uint8_t> bytes(image.pixels.size() * 4);
     std::uint8_t* out = bytes.data();
@@ -129,7 +102,14 @@ std::vector<std::uint8_t> rgbaOf(const PixelImage& image)
         out[3] = std::uint8_t(pixel >> 24);
         out += 4;
     }
-    return bytes;
+    return {newKey(), std::move(bytes)};
+}
+
+// The image on the element's canvas: handed over the first time, named by its key after that.
+void drawOnCanvas(int elementId, PageImage& image, int width, int height)
+{
+    page::drawPixels(elementId, image.key, image.rgba.empty() ? nullptr : image.rgba.data(), width, height);
+    std::vector<std::uint8_t>().swap(image.rgba);
 }
 
 } // namespace
@@ -137,77 +117,62 @@ std::vector<std::uint8_t> rgbaOf(const PixelImage& image)
 void invalidate(NativeControl& canvas)
 {
     listenForPixelRatio();
-    if (!canvas.repaint || canvas.invalid)
+    if (!canvas.repaint)
         return;
     canvas.invalid = true;
-    invalidCanvases().push_back(&canvas);
+    if (canvas.visible)
+        invalidCanvases().add(canvas);
 }
 
 void forgetCanvas(NativeControl& canvas)
 {
-    auto& canvases = invalidCanvases();
-    canvases.erase(std::remove(canvases.begin(), canvases.end(), &canvas), canvases.end());
+    invalidCanvases().remove(canvas);
     paintedCanvases().erase(&canvas);
-    shown().erase(canvas.id);
+    cellImages().forget(&canvas);
+    lampImages().forget(&canvas);
 }
 
 void paintInvalidCanvases()
 {
-    std::vector<NativeControl*> canvases;
-    canvases.swap(invalidCanvases());
-    for (NativeControl* canvas : canvases) {
+    for (NativeControl* canvas : invalidCanvases().take()) {
         if (!canvas->invalid || !canvas->visible)
             continue;
         canvas->invalid = false;
         paintedCanvases().insert(canvas);
         canvas->repaint(*canvas);
     }
-    if (madeNewImage) {
-        madeNewImage = false;
-        forgetUnusedImages();
-    }
+    if (!forgottenKeys().empty())
+        page::forgetPixels(std::exchange(forgottenKeys(), {}));
 }
 
-void drawCell(int elementId, const Picture* picture, std::uint32_t backgroundRgb, int width, int height, int frame)
+void drawCell(const NativeControl& cell, std::uint32_t backgroundRgb, int width, int height, int frame)
 {
     if (width <= 0 || height <= 0)
         return;
     const double ratio = page::pixelRatio();
-    width = devicePixels(width, ratio);
-    height = devicePixels(height, ratio);
-    frame = frame ? lineWidth(ratio) : 0;
-    bool isNew = false;
-    const int key = keyOf(elementId, {Cell, picture ? picture->Handle() : 0, backgroundRgb, 0, width, height, frame}, isNew);
-    if (!isNew) {
-        page::drawPixels(elementId, key, nullptr, width, height);
-        return;
-    }
-    const std::vector<std::uint8_t> rgba =
-        rgbaOf(composeCell(picture ? &picture->pixels() : nullptr, backgroundRgb, width, height, frame));
-    page::drawPixels(elementId, key, rgba.data(), width, height);
+    const CellLook look(cell.picture, backgroundRgb, devicePixels(width, ratio), devicePixels(height, ratio),
+                        frame ? lineWidth(ratio) : 0);
+    PageImage& image =
+        cellImages().image(&cell, look, [&] { return toHandOver(composeCell(cell.picture, look)); });
+    drawOnCanvas(cell.id, image, look.width, look.height);
 }
 
 // Outside the circle stays transparent, so the cell below shows through.
-void drawLamp(int elementId, std::uint32_t fillRgb, std::uint32_t borderRgb, int width, int height)
+void drawLamp(const NativeControl& lamp, std::uint32_t fillRgb, std::uint32_t borderRgb, int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;
     const double ratio = page::pixelRatio();
-    width = devicePixels(width, ratio);
-    height = devicePixels(height, ratio);
-    bool isNew = false;
-    const int key = keyOf(elementId, {Lamp, 0, fillRgb, borderRgb, width, height, 0}, isNew);
-    if (!isNew) {
-        page::drawPixels(elementId, key, nullptr, width, height);
-        return;
-    }
-    PixelImage lamp{width, height, {}};
-    for (const LampPixel pixel : lampPixels(width, height, lineWidth(ratio)))
-        lamp.pixels.push_back(pixel == LampPixel::Outside ? 0u
-                              : pixel == LampPixel::Fill  ? Opaque | fillRgb
-                                                          : Opaque | borderRgb);
-    const std::vector<std::uint8_t> rgba = rgbaOf(lamp);
-    page::drawPixels(elementId, key, rgba.data(), width, height);
+    const LampLook look{fillRgb, borderRgb, devicePixels(width, ratio), devicePixels(height, ratio), lineWidth(ratio)};
+    PageImage& image = lampImages().image(&lamp, look, [&] {
+        PixelImage pixels{look.width, look.height, {}};
+        for (const LampPixel pixel : lampPixels(look.width, look.height, look.lineWidth))
+            pixels.pixels.push_back(pixel == LampPixel::Outside ? 0u
+                                    : pixel == LampPixel::Fill  ? Opaque | fillRgb
+                                                                : Opaque | borderRgb);
+        return toHandOver(pixels);
+    });
+    drawOnCanvas(lamp.id, image, look.width, look.height);
 }
 
 } // namespace platform

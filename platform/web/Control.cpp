@@ -49,10 +49,8 @@ void Control::setVisible(bool visible)
     // Shown again, an announcing label is told with the next changes (page/script/StatusRegion.js).
     page::setVisible(native_->id, visible);
     // Left unpainted while hidden.
-    if (visible && native_->invalid) {
-        native_->invalid = false;
+    if (visible && native_->invalid)
         invalidate(*native_);
-    }
 }
 
 // Stacking follows the order of the calls: each control brought forward lies above all before it.

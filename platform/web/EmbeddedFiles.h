@@ -1,6 +1,10 @@
 // The pictures and the icon, compiled into the program (the table is written by the build).
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include <cstddef>
 #include <string>
 

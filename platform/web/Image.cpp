@@ -18,7 +18,7 @@ void redraw(const NativeControl& cell)
 {
     const int left = twipsToPixels(cell.place.left);
     const int top = twipsToPixels(cell.place.top);
-    drawCell(cell.id, cell.picture, rgbOf(cell.form.background), twipsToPixels(cell.place.left + cell.place.width) - left,
+    drawCell(cell, rgbOf(cell.form.background), twipsToPixels(cell.place.left + cell.place.width) - left,
              twipsToPixels(cell.place.top + cell.place.height) - top, cell.framed ? 1 : 0);
 }
 

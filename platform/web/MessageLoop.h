@@ -4,6 +4,10 @@
 // waits for the page by suspending the program (ASYNCIFY) until then.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include <functional>
 
 namespace platform {

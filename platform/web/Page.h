@@ -6,6 +6,10 @@
 // JavaScript (EM_JS, which gives them C linkage); a few do some work of their own first.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -18,7 +18,7 @@ void repaintLamp(const NativeControl& lamp)
 {
     const int left = twipsToPixels(lamp.place.left);
     const int top = twipsToPixels(lamp.place.top);
-    drawLamp(lamp.id, rgbOf(lamp.fill), rgbOf(lamp.border), twipsToPixels(lamp.place.left + lamp.place.width) - left,
+    drawLamp(lamp, rgbOf(lamp.fill), rgbOf(lamp.border), twipsToPixels(lamp.place.left + lamp.place.width) - left,
              twipsToPixels(lamp.place.top + lamp.place.height) - top);
 }
 

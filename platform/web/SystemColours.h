@@ -1,6 +1,10 @@
 // The system colours as the page paints them: those of the desktop the game was made for.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "CellPainting.h"
 #include "Units.h"
 

@@ -2,6 +2,10 @@
 // the loop waits for the page until the wake-up kept here.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "SchedulerTime.h"
 
 #include <optional>

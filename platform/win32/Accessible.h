@@ -3,6 +3,10 @@
 // the controls the form draws as children of its own beside its child windows.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Win32Native.h"
 
 namespace platform {

@@ -3,6 +3,10 @@
 // its own, which answers for IUnknown, IDispatch and IAccessible and for nothing else.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include <oleacc.h>
 
 #include <atomic>

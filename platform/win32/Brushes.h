@@ -2,6 +2,10 @@
 // made and owned here.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Units.h"
 
 #include <windows.h>

@@ -1,6 +1,10 @@
 // The child windows behind the controls: made on their form, found again from their handle.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Win32Native.h"
 
 namespace platform {

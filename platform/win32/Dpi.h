@@ -2,6 +2,10 @@
 // with Windows 10; where the system lacks them, everything is at the system's one DPI.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include <windows.h>
 
 namespace platform {

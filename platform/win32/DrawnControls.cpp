@@ -1,6 +1,7 @@
 #include "DrawnControls.h"
 
 #include "Accessible.h"
+#include "ChangedControls.h"
 #include "GdiObjects.h"
 #include "PixelDrawing.h"
 #include "RetiredWindows.h"
@@ -116,10 +117,9 @@ bool onScreen(const NativeForm& form)
     return form.hwnd && IsWindowVisible(form.hwnd) && !IsIconic(form.hwnd);
 }
 
-// The controls whose new look waits to be drawn, each once, in the order they changed.
-std::vector<NativeControl*>& changedControls()
+ChangedControls<NativeControl>& changedControls()
 {
-    static std::vector<NativeControl*> changed;
+    static ChangedControls<NativeControl> changed;
     return changed;
 }
 
@@ -182,26 +182,20 @@ void repaintDrawn(const NativeControl& control)
         InvalidateRect(control.form.hwnd, &control.box, TRUE);
 }
 
-// Only a flag and a place in the list: nothing is asked of the system until the loop waits.
+// Only a place in the list: nothing is asked of the system until the loop waits.
 void drawSoon(NativeControl& control)
 {
-    if (control.changed)
-        return;
-    control.changed = true;
-    changedControls().push_back(&control);
+    changedControls().add(control);
 }
 
 void drawChangedControls()
 {
     destroyRetiredWindows();
-    std::vector<NativeControl*> changed;
-    changed.swap(changedControls());
+    const std::vector<NativeControl*> changed = changedControls().take();
     std::vector<NativeForm*> forms;
-    for (NativeControl* control : changed) {
-        control->changed = false;
+    for (NativeControl* control : changed)
         if (std::find(forms.begin(), forms.end(), &control->form) == forms.end())
             forms.push_back(&control->form);
-    }
     for (NativeForm* form : forms)
         drawOnForm(*form, changed);
 }
@@ -249,8 +243,7 @@ NativeControl* drawnControlAt(const NativeForm& form, POINT point)
 void forgetDrawn(NativeControl& control)
 {
     repaintDrawn(control);
-    std::vector<NativeControl*>& changed = changedControls();
-    changed.erase(std::remove(changed.begin(), changed.end(), &control), changed.end());
+    changedControls().remove(control);
     NativeForm& form = control.form;
     form.drawn.erase(std::remove(form.drawn.begin(), form.drawn.end(), &control), form.drawn.end());
     form.drawOrder.erase(std::remove(form.drawOrder.begin(), form.drawOrder.end(), &control), form.drawOrder.end());

@@ -1,6 +1,10 @@
 // The keyboard focus inside a form: its tab order, and where the focus goes when it must move.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Win32Native.h"
 
 namespace platform {

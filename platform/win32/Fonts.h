@@ -1,6 +1,10 @@
 // The game's Japanese Gothic font as the system has it, made at the DPI of the form it is on.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Units.h"
 
 #include <windows.h>

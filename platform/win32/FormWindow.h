@@ -2,6 +2,10 @@
 // system puts a new window when it is shown again after the user closed it.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Win32Native.h"
 
 #include <optional>

@@ -3,6 +3,10 @@
 // tests require the count flat over ticks, colour changes, new DPIs and windows made anew.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include <windows.h>
 
 namespace platform::gdi {

@@ -3,6 +3,10 @@
 // that a dark theme's button face never hides a label's fixed black text.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Units.h"
 
 namespace platform {

@@ -4,6 +4,7 @@
 #include "CellPainting.h"
 #include "Dpi.h"
 #include "DrawnControls.h"
+#include "ImageCache.h"
 #include "Picture.h"
 #include "Win32Support.h"
 
@@ -14,33 +15,26 @@
 namespace platform {
 namespace {
 
+// The cells' images, shared by every cell of the program that shows the same.
+ImageCache<CellLook, PixelImage>& cellImages()
+{
+    static ImageCache<CellLook, PixelImage> images;
+    return images;
+}
+
 // A cell, drawn by its form: the picture stretched nearest-neighbour over the form's background
-// inside the frame, at the box's size in device pixels so that it stays crisp at any DPI. A reel
-// shows the four pictures in turn, so the cell keeps each image it has made for its present
-// size, background and frame, and makes them again only when one of those changes.
+// inside the frame, at the box's size in device pixels so that it stays crisp at any DPI.
 class PictureView : public ControlView {
 public:
     explicit PictureView(NativeControl& control) : control_(control) {}
+    ~PictureView() override { cellImages().forget(this); }
 
     const PixelImage* pixels() override
     {
-        const int width = int(control_.box.right - control_.box.left);
-        const int height = int(control_.box.bottom - control_.box.top);
-        const std::uint32_t background = rgbOf(control_.form.background.colour());
-        const int frame = framed ? lineWidthAt(control_.form.dpi) : 0;
-        if (width != width_ || height != height_ || background != background_ || frame != frame_) {
-            made_.clear();
-            width_ = width;
-            height_ = height;
-            background_ = background;
-            frame_ = frame;
-        }
-        const std::uint32_t handle = picture ? picture->Handle() : 0;
-        for (const Made& made : made_)
-            if (made.handle == handle)
-                return &made.image;
-        made_.push_back({handle, composeCell(picture ? &picture->pixels() : nullptr, background, width, height, frame)});
-        return &made_.back().image;
+        const CellLook look(picture, rgbOf(control_.form.background.colour()),
+                            int(control_.box.right - control_.box.left), int(control_.box.bottom - control_.box.top),
+                            framed ? lineWidthAt(control_.form.dpi) : 0);
+        return &cellImages().image(this, look, [&] { return composeCell(picture, look); });
     }
 
     // The cell's name: "<prefix><what the picture shows>", for the picture shown now.
@@ -60,18 +54,7 @@ public:
     std::wstring prefix;
 
 private:
-    // Kept by the picture's handle, not its address, which a later picture may take over.
-    struct Made {
-        std::uint32_t handle;
-        PixelImage image;
-    };
-
     NativeControl& control_;
-    std::vector<Made> made_;
-    int width_ = 0;
-    int height_ = 0;
-    std::uint32_t background_ = 0;
-    int frame_ = -1;
 };
 
 PictureView& pictureView(const Control& control)

@@ -1,6 +1,10 @@
 // The menu commands of every form, by their WM_COMMAND identifier.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include <windows.h>
 
 namespace platform {

@@ -1,6 +1,10 @@
 // The message loop: messages, painting and the clocks' deadlines, waited for together.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 namespace platform {
 
 // Until WM_QUIT; returns its exit code.

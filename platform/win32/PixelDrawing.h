@@ -1,6 +1,10 @@
 // Putting the layer's pixel images on a device context as they are, one image pixel a device pixel.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Picture.h"
 
 #include <windows.h>

@@ -1,6 +1,10 @@
 // What the process sets about itself before anything else runs.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 namespace platform {
 
 // DLLs from the system folder only, and no fault in a timer callback hidden by the system.

@@ -3,6 +3,10 @@
 // in place, they go with their form's window when it is destroyed, or before the next message.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Win32Native.h"
 
 namespace platform {

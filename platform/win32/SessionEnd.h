@@ -2,6 +2,10 @@
 // the program is told of it.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include <windows.h>
 
 namespace platform {

@@ -4,6 +4,10 @@
 // loaded at start-up, with every DLL it imports in turn.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include <windows.h>
 
 namespace platform {

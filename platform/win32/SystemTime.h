@@ -2,6 +2,10 @@
 // deadline, which the message loop waits on.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "SchedulerTime.h"
 
 #include <windows.h>

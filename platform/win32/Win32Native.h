@@ -2,6 +2,10 @@
 // and to the tests that look at the windows themselves; never to the game.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Brushes.h"
 #include "Control.h"
 #include "Fonts.h"
@@ -93,7 +97,6 @@ struct NativeControl {
     // Drawn controls only: what a window would keep for them.
     bool shown = true;
     RECT box{};                          // in device pixels of the form's client area
-    bool changed = false;                // a new look waits for the loop's next wait to be drawn
 };
 
 struct NativeForm {

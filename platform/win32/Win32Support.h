@@ -1,6 +1,10 @@
 // Translations between the layer's plain types and Win32's; used inside the Win32 backend only.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Units.h"
 
 #include <windows.h>

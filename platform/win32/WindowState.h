@@ -3,6 +3,10 @@
 // trip to the system.
 #pragma once
 
+#ifndef ROTAMO_FORMS_LAYER
+#error "a backend's headers are the forms layer's own: the game includes only the headers in platform/"
+#endif
+
 #include "Win32Native.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { chooseMenu, click, mark, openBox, openGame, pageFiles, pressBoxButton, text } from './lib/game-page.mjs';
+import { winLeftDiagonal } from './lib/winning-spin.mjs';
 
 function find(node, wanted, found = []) {
   if (wanted(node)) found.push(node);
@@ -30,14 +31,7 @@ test('buttons, cells, lamps and the menu bar carry their roles and names, update
   await page.keyboard.press('Escape');
   // A won spin, stopped well before the first tick at おそい: the lamps of the left diagonal show,
   // named as lit; the result and balance labels speak.
-  await chooseMenu(page, '(ファイル)', 'はやさ', 'おそい');
-  for (let i = 0; i < 3; ++i) await click(page, 'Command5');
-  await click(page, 'Command1');
-  await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Command2"]').disabled);
-  await page.evaluate(() => {
-    for (const name of ['Command2', 'Command3', 'Command4']) document.querySelector(`.holder.main [data-name="${name}"]`).click();
-  });
-  await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Label2"]').hidden);
+  await winLeftDiagonal(page);
   tree = await page.accessibility.snapshot({ interestingOnly: false });
   const lamps = find(tree, (n) => n.role === 'image' && n.name.startsWith('ランプ')).map((n) => n.name);
   assert.deepEqual(lamps.sort(), ['ランプ 上の段 左: 点灯', 'ランプ 下の段 右: 点灯', 'ランプ 中の段 中: 点灯'].sort());

@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { canvasPixels, chooseMenu, click, control, mark, openGame, pixelAt, pressBoxButton } from './lib/game-page.mjs';
+import { canvasPixels, chooseMenu, control, mark, openGame, pixelAt, pressBoxButton } from './lib/game-page.mjs';
+import { winLeftDiagonal } from './lib/winning-spin.mjs';
 
 const resources = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../resources');
 const Grey = [0xc0, 0xc0, 0xc0];
@@ -64,18 +65,6 @@ test('cells show their symbol stretched pixel for pixel, around it the window\'s
   checkCell(await canvasPixels(page, 'Image1(0)'), await symbol(page, 'bear.gif'), [0, 0, 255]);
 });
 
-// A spin stopped before its first tick lights the left diagonal, Shape1(4) among its lamps.
-async function lightLeftDiagonal(page) {
-  await chooseMenu(page, '(ファイル)', 'はやさ', 'おそい');
-  for (let i = 0; i < 3; ++i) await click(page, 'Command5');
-  await click(page, 'Command1');
-  await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Command2"]').disabled);
-  await page.evaluate(() => {
-    for (const name of ['Command2', 'Command3', 'Command4']) document.querySelector(`.holder.main [data-name="${name}"]`).click();
-  });
-  await page.waitForFunction(() => !document.querySelector('.holder.main [data-name="Shape1(4)"]').hidden);
-}
-
 // The page keeps each image the program hands it under a key; a reel comes back to its four
 // pictures, but never to a window colour no longer chosen, whose images must go.
 test('after several window colours the page keeps only the images of the present one', async (t) => {
@@ -115,7 +104,7 @@ test('after several window colours the page keeps only the images of the present
 
 test('a lamp is a closed circle, outlined in black, filled cyan, transparent outside', async (t) => {
   const { page } = await openGame(t);
-  await lightLeftDiagonal(page);
+  await winLeftDiagonal(page);
   const lamp = await canvasPixels(page, 'Shape1(4)');
   assert.deepEqual([lamp.width, lamp.height], [17, 25]);
   const kind = (x, y) => {
@@ -248,7 +237,7 @@ test('cells and lamps are drawn at device pixels at every pixel ratio', async (t
       const block = (cell.width - 2 * line) / 32;
       for (const width of runs(cell, line, true, Math.floor(cell.height / 2)))
         assert.ok(width >= Math.floor(block), `a run ${width} wide, a pixel is ${block}`);
-      await lightLeftDiagonal(page);
+      await winLeftDiagonal(page);
       const lamps = await litLamps(page);
       assert.ok(lamps.includes('Shape1(4)'), lamps.join());
       assert.deepEqual(await notShownAsDrawn(page, lamps, ratio), [], 'lamps the screen shows otherwise than drawn');

@@ -5,7 +5,7 @@
 #include "Form.h"
 #include "Timer.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 #include <emscripten.h>
 
 #include <string>

@@ -7,6 +7,8 @@
 // list file, one a line. Exits with 0 only when every step came as expected and the game ended with
 // exit code 0; a game that fails a step is ended by force.
 // Usage: every_window_session.exe PROGRAM.exe MODULE_LIST_FILE
+#include "Driving.h"
+
 #include <windows.h>
 
 #include <colordlg.h>
@@ -27,22 +29,14 @@ constexpr const wchar_t* GameCaption = L"今日の調子は？";
 constexpr const wchar_t* HelpCaption = L"あそびかた";
 constexpr const wchar_t* BoxClass = L"#32770";
 constexpr DWORD StepWaitMs = 15000;
-constexpr DWORD PollMs = 20;
-constexpr DWORD KeyGapMs = 40;
 constexpr DWORD SpinMs = 600;
 constexpr DWORD EndWaitMs = 15000;
+
+using namespace drive;
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-std::string utf8(const std::wstring& text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string result(std::size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), result.data(), size, nullptr, nullptr);
-    return result;
-}
 
 void say(const std::string& text)
 {
@@ -50,130 +44,10 @@ void say(const std::string& text)
     std::fflush(stdout);
 }
 
-std::wstring textOf(HWND window)
-{
-    wchar_t text[256] = {};
-    GetWindowTextW(window, text, 256);
-    return text;
-}
-
-std::wstring classOf(HWND window)
-{
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
 void waitUntil(const std::function<bool()>& done, const std::string& what)
 {
-    const ULONGLONG deadline = GetTickCount64() + StepWaitMs;
-    while (!done()) {
-        if (GetTickCount64() > deadline)
-            throw Failure("waited " + std::to_string(StepWaitMs) + " ms in vain for " + what);
-        Sleep(PollMs);
-    }
-}
-
-// Input as the keyboard and the mouse give it, into wine's own queue.
-void send(std::vector<INPUT> inputs)
-{
-    SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
-    Sleep(KeyGapMs);
-}
-
-INPUT keyInput(WORD key, bool up)
-{
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.wScan = WORD(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
-void press(WORD key)
-{
-    send({keyInput(key, false), keyInput(key, true)});
-}
-
-void pressWith(WORD modifier, WORD key)
-{
-    send({keyInput(modifier, false), keyInput(key, false), keyInput(key, true), keyInput(modifier, true)});
-}
-
-void pressTimes(WORD key, int times)
-{
-    for (int i = 0; i < times; ++i)
-        press(key);
-}
-
-INPUT mouseInput(POINT at, DWORD flags)
-{
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = LONG(at.x * 65535 / (width - 1));
-    input.mi.dy = LONG(at.y * 65535 / (height - 1));
-    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
-    return input;
-}
-
-void moveTo(POINT at)
-{
-    send({mouseInput(at, 0)});
-}
-
-void clickAt(POINT at)
-{
-    moveTo(at);
-    send({mouseInput(at, MOUSEEVENTF_LEFTDOWN)});
-    send({mouseInput(at, MOUSEEVENTF_LEFTUP)});
-}
-
-// The button held down all the way, in small steps, as a hand drags.
-void dragFromTo(POINT from, POINT to, int steps)
-{
-    moveTo(from);
-    send({mouseInput(from, MOUSEEVENTF_LEFTDOWN)});
-    for (int i = 1; i <= steps; ++i)
-        moveTo(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
-    send({mouseInput(to, MOUSEEVENTF_LEFTUP)});
-}
-
-POINT centreOf(HWND window)
-{
-    RECT rect;
-    GetWindowRect(window, &rect);
-    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
-RECT clientOnScreen(HWND window)
-{
-    RECT client;
-    GetClientRect(window, &client);
-    MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
-    return client;
-}
-
-struct WindowSearch {
-    DWORD process;
-    const std::wstring* caption;
-    const wchar_t* className;
-    HWND found;
-};
-
-BOOL CALLBACK lookAt(HWND candidate, LPARAM data)
-{
-    auto& wanted = *reinterpret_cast<WindowSearch*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(candidate, &owner);
-    if (owner != wanted.process || !IsWindowVisible(candidate) || textOf(candidate) != *wanted.caption)
-        return TRUE;
-    if (wanted.className && classOf(candidate) != wanted.className)
-        return TRUE;
-    wanted.found = candidate;
-    return FALSE;
+    if (!waitFor(done, StepWaitMs))
+        throw Failure("waited " + std::to_string(StepWaitMs) + " ms in vain for " + what);
 }
 
 class Game {
@@ -206,9 +80,7 @@ public:
     // The game's visible top-level window with this caption, of this class if one is given.
     HWND window(const std::wstring& caption, const wchar_t* className = nullptr) const
     {
-        WindowSearch search{process_.dwProcessId, &caption, className, nullptr};
-        EnumWindows(lookAt, reinterpret_cast<LPARAM>(&search));
-        return search.found;
+        return findWindow(process_.dwProcessId, caption, className);
     }
 
     HWND waitForWindow(const std::wstring& caption, const wchar_t* className = nullptr) const

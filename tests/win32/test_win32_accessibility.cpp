@@ -5,7 +5,7 @@
 #include "GameTestSupport.h"
 #include "Win32TestSupport.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 #include <commctrl.h>
 

@@ -6,7 +6,7 @@
 #include "ClockScheduler.h"
 #include "SystemTime.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 #include <windows.h>
 

@@ -4,7 +4,7 @@
 #include "HighContrast.h"
 #include "Win32TestSupport.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 #include <map>
 #include <string>

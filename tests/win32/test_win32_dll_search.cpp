@@ -3,7 +3,7 @@
 // own folder (the marker DLL beside this test) is not found by name, though it loads by its path.
 #include "Application.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 #include <windows.h>
 

@@ -10,7 +10,7 @@
 #include "Win32TestSupport.h"
 
 #include <algorithm>
-#include <doctest.h>
+#include "Doctest.h"
 #include <memory>
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "GdiObjects.h"
 #include "Win32TestSupport.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 #include <functional>
 #include <string>

@@ -4,7 +4,7 @@
 // maps in the picture tests.
 #include "GifDecoding.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 #include <windows.h>
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "GameTestSupport.h"
 #include "Win32TestSupport.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 namespace {
 

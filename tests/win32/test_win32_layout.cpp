@@ -7,7 +7,7 @@
 #include "GameTestSupport.h"
 #include "Win32TestSupport.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 #include <richedit.h>
 
 #include <functional>

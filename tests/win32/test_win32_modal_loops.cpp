@@ -7,7 +7,7 @@
 #include "Form2.h"
 #include "Win32TestSupport.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 #include <commctrl.h>
 

@@ -5,7 +5,7 @@
 #include "MonitorChange.h"
 #include "Win32TestSupport.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 using wintest::describe;
 

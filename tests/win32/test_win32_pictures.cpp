@@ -9,7 +9,7 @@
 #include "MonitorChange.h"
 #include "Win32TestSupport.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 #include <commctrl.h>
 

@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "Win32TestSupport.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 #include <fstream>
 #include <iterator>

@@ -3,9 +3,10 @@
 // every top-level window; a close request posts WM_CLOSE to the game window. The game ends at once
 // with exit code 0, and no box opens after the end; a log-off called off leaves game and box as
 // they were. And a fault in a tick that comes while a box is up is not swallowed.
+#include "Driving.h"
 #include "Win32TestSupport.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 #include <functional>
 #include <string>
@@ -21,23 +22,11 @@ constexpr DWORD AnswerMs = 5000;
 constexpr DWORD BoxAfterEnd = 3;
 constexpr DWORD Swallowed = 3;
 
-bool waitFor(const std::function<bool()>& done, DWORD milliseconds)
-{
-    const ULONGLONG deadline = GetTickCount64() + milliseconds;
-    while (!done()) {
-        if (GetTickCount64() > deadline)
-            return false;
-        Sleep(20);
-    }
-    return true;
-}
+using drive::waitFor;
 
 HWND gameWindow(const wintest::Probe& probe)
 {
-    for (HWND window : wintest::windowsOfProcess(probe.id(), L"RotamoForm"))
-        if (wintest::textOf(window) == "今日の調子は？")
-            return window;
-    return nullptr;
+    return drive::findWindow(probe.id(), L"今日の調子は？", L"RotamoForm");
 }
 
 bool dialogUp(const wintest::Probe& probe)

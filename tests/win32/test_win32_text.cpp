@@ -8,7 +8,7 @@
 #include "RichTextBox.h"
 #include "Win32TestSupport.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 namespace {
 

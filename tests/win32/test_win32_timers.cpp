@@ -3,8 +3,9 @@
 // How exact they are is printed by timer_figures, not judged here.
 #include "Application.h"
 #include "Backend.h"
+#include "Driving.h"
 
-#include <doctest.h>
+#include "Doctest.h"
 
 #include <windows.h>
 
@@ -12,14 +13,7 @@
 
 namespace {
 
-double nowMs()
-{
-    LARGE_INTEGER counter;
-    LARGE_INTEGER frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
-}
+using drive::nowMs;
 
 struct RecordedClock {
     RecordedClock() : clock(platform::backend::makeClock([this] { ticks.push_back(nowMs()); })) {}

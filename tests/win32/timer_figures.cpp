@@ -3,6 +3,7 @@
 // Usage: timer_figures [seconds per speed, default 6]
 #include "Application.h"
 #include "Backend.h"
+#include "Driving.h"
 
 #include <windows.h>
 
@@ -15,14 +16,7 @@
 
 namespace {
 
-double nowMs()
-{
-    LARGE_INTEGER counter;
-    LARGE_INTEGER frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
-}
+using drive::nowMs;
 
 struct Reel {
     explicit Reel(int interval) : setting(interval), clock(platform::backend::makeClock([this] { ticks.push_back(nowMs()); })) {}

@@ -3,6 +3,8 @@
 // lived on with it, and it ended with exit code 0 after WM_CLOSE. A program that fails any of that
 // is ended by force, so that nothing of it is left running for the uninstaller to trip over.
 // Usage: close_game_window.exe PROGRAM_PATH
+#include "Driving.h"
+
 #include <windows.h>
 
 #include <tlhelp32.h>
@@ -18,7 +20,6 @@ constexpr DWORD PollMs = 50;
 constexpr DWORD StandMs = 1000;
 constexpr DWORD EndWaitMs = 10000;
 constexpr DWORD PathCapacity = 32768;
-constexpr int CaptionCapacity = 64;
 
 struct Search {
     std::wstring program;
@@ -47,33 +48,18 @@ bool sameFile(const std::wstring& a, const std::wstring& b)
     return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
-BOOL CALLBACK lookAt(HWND window, LPARAM searchAddress)
-{
-    auto& search = *reinterpret_cast<Search*>(searchAddress);
-    wchar_t caption[CaptionCapacity] = {};
-    GetWindowTextW(window, caption, CaptionCapacity);
-    if (!IsWindowVisible(window) || std::wstring(caption) != GameCaption)
-        return TRUE;
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    if (!sameFile(imageOf(processId), search.program))
-        return TRUE;
-    search.window = window;
-    search.processId = processId;
-    return FALSE;
-}
-
 // Polls the top-level windows until one of the program's own carries the game's caption.
 bool findGameWindow(Search& search)
 {
-    const ULONGLONG deadline = GetTickCount64() + WindowWaitMs;
-    do {
-        EnumWindows(lookAt, reinterpret_cast<LPARAM>(&search));
-        if (search.window)
-            return true;
-        Sleep(PollMs);
-    } while (GetTickCount64() < deadline);
-    return false;
+    const auto ofProgram = [&](DWORD process) { return sameFile(imageOf(process), search.program); };
+    return drive::waitFor(
+        [&] {
+            search.window = drive::findWindow(ofProgram, GameCaption);
+            if (search.window)
+                GetWindowThreadProcessId(search.window, &search.processId);
+            return search.window != nullptr;
+        },
+        WindowWaitMs, PollMs);
 }
 
 // Every process running the program, whether or not it ever showed a window.

@@ -54,16 +54,27 @@ spin_ended() {
 }
 
 
+# Lamp i in words, as a reader finds it on the screenshot: "lamp 4 (middle row, centre)".
+lamp_name() {
+    local rows=(top middle bottom) columns=(left centre right)
+    echo "lamp $1 (${rows[$1 / 3]} row, ${columns[$1 % 3]})"
+}
+
 # Lit lamps are cyan, the others show the picture under them, which is never cyan (checked at start).
+# Usage: expect_lamps SHOT "LIT LAMPS" WHEN, WHEN saying what the lamps show ("after the win").
 expect_lamps() {
-    local shot=$1 lit=$2 i=0 colour centres
+    local shot=$1 lit=$2 when=$3 i=0 colour centres
     mapfile -t centres < <(lamp_centres)
     read_pixels "$shot" "${centres[@]}"
     for colour in "${PIXELS[@]}"; do
         if [[ " $lit " == *" $i "* ]]; then
-            expect_equal "$colour" "$LAMP_COLOUR" "lamp $i centre (lit)"
+            [ "$colour" = "$LAMP_COLOUR" ] ||
+                fail "$when, $(lamp_name "$i") should be lit, cyan $LAMP_COLOUR, but the pixel at its centre" \
+                    "(${centres[$i]}) is $colour in $shot"
         else
-            expect_differ "$colour" "$LAMP_COLOUR" "lamp $i centre (unlit)"
+            [ "$colour" != "$LAMP_COLOUR" ] ||
+                fail "$when, $(lamp_name "$i") should be dark (lamps lit: ${lit:-none}), but it is lit:" \
+                    "cyan $colour at its centre (${centres[$i]}) in $shot"
         fi
         ((++i))
     done
@@ -113,7 +124,7 @@ check_slow_spin_holds_still() {
 spin_once() {
     local attempt=$1 shot grid_before started turning turning_ms
     shot=$(take_shot "04-spin$attempt-before")
-    expect_lamps "$shot" ""
+    expect_lamps "$shot" "" "before the spin"
     grid_before=$(grid_digest "$shot")
     STOPS_BEFORE=$(stop_buttons_digest "$shot")
     RESULT_BEFORE=$(result_label_digest "$shot")
@@ -130,7 +141,7 @@ spin_once() {
         log "a reel moved before its STOP arrived; this spin cannot be judged"
         return 1
     fi
-    expect_lamps "$shot" "0 4 8"
+    expect_lamps "$shot" "0 4 8" "after the start-up grid won the left diagonal"
     log "ok: the start-up grid won the left diagonal: lamps 0, 4, 8 cyan, the rest dark"
 }
 
