@@ -113,19 +113,22 @@ async function lighthouse() {
     game.push(await lighthouseRun(gameUrl));
     plain.push(await lighthouseRun(plainUrl));
   }
-  const preset = `Lighthouse 12.2.3, mobile preset (simulated slow 4G, 4x slower processor), ${lighthouseRuns} runs each, ` +
+  const preset = `in Lighthouse 12.2.3's mobile preset (simulated slow 4G, 4x slower processor), ${lighthouseRuns} runs each, ` +
                  'interleaved, served gzipped';
-  for (const [name, title, target] of [['fcp', 'first contentful paint', { ratio: 1.2 }],
-                                       ['lcp', 'largest contentful paint', { ratio: 1.2 }],
-                                       ['tti', 'time to interactive', { ratio: 2, below: true }]])
-    printFigure(`\n${preset}: ${title}`, 'ms', game.map((r) => r[name]), plain.map((r) => r[name]), 'plain', target, 0);
-  console.log(`\n${preset}: scores (lowest-highest over the runs)`);
+  for (const [name, title, target] of [['fcp', 'First contentful paint', { ratio: 1.2 }],
+                                       ['lcp', 'Largest contentful paint', { ratio: 1.2 }],
+                                       ['tti', 'Time to interactive', { ratio: 2, below: true }]])
+    printFigure(`\n${title} ${preset}`, 'ms', game.map((r) => r[name]), plain.map((r) => r[name]), 'plain', target, 0);
+  console.log(`\nLighthouse's scores ${preset} (lowest-highest over the runs)`);
   const spread = (results, category) => {
     const scores = results.map((r) => r.scores[category]);
     return Math.min(...scores) === Math.max(...scores) ? `${scores[0]}` : `${Math.min(...scores)}-${Math.max(...scores)}`;
   };
-  for (const category of ['performance', 'accessibility', 'best-practices', 'seo'])
-    console.log(`  ${category.padEnd(15)} game ${spread(game, category).padStart(7)}   plain ${spread(plain, category).padStart(7)}`);
+  for (const category of ['performance', 'accessibility', 'best-practices', 'seo']) {
+    const met = game.every((r) => r.scores[category] === 100) ? 'met' : 'MISSED';
+    console.log(`  ${category.padEnd(15)} game ${spread(game, category).padStart(7)}   plain ${spread(plain, category).padStart(7)}` +
+                `   (target 100 for the game: ${met})`);
+  }
   const below = game.flatMap((r) => r.below);
   if (below.length) console.log(`  below full marks in the game's runs: ${[...new Set(below)].join(', ')}`);
 }
