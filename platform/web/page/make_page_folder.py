@@ -52,7 +52,7 @@ def hashed_name(name, content):
 
 def replace_once(text, old, new):
     if text.count(old) != 1:
-        sys.exit("make_page_folder.py: expected %r once in index.html" % old)
+        sys.exit("make_page_folder.py: expected %r once in the page's sources" % old)
     return text.replace(old, new)
 
 

@@ -38,13 +38,14 @@ export function takeStartElement(tag, className) {
 
 // A control of a window's gets the focus back as the window is next drawn, where its show gives
 // the focus anyway (WindowFrames.js), rather than at once, which would lay the window out once
-// more in the program's start; anything else at once.
-function refocusAfterTakeOver() {
+// more in the program's start; anything else at once, and everything at once where keys pressed
+// meanwhile are to go where the focus was.
+function refocusAfterTakeOver(atOnce) {
   const element = focusBefore;
   focusBefore = null;
   if (!element || element === document.body || !document.contains(element) || element.disabled) return;
   for (const form of forms.values()) {
-    if (form.client.contains(element) && !form.holder.hidden) {
+    if (!atOnce && form.client.contains(element) && !form.holder.hidden) {
       form.lastFocus = element;
       return;
     }
@@ -60,9 +61,9 @@ export function finishTakeOver() {
     element.remove();
   });
   startElements.clear();
-  refocusAfterTakeOver();
-  const start = window.rotamoStart;
-  if (!start || start.taken) return;
+  const start = window.rotamoStart && !window.rotamoStart.taken ? window.rotamoStart : null;
+  refocusAfterTakeOver(!!start && start.events.length > 0);
+  if (!start) return;
   start.taken = true;
   for (const type of start.types) removeEventListener(type, start.keep, true);
   for (const event of start.events) {
