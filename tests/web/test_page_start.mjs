@@ -78,3 +78,31 @@ test('a key pressed before the program has arrived is handled once it has: F10 r
   await page.waitForFunction(() => document.activeElement.classList.contains('menutitle'));
   assert.equal(await page.evaluate(() => document.activeElement.textContent), '(ファイル)');
 });
+
+// As Lighthouse emulates its phone, 412 CSS pixels wide at 1.75: the program takes the window over
+// exactly as it stood, scaled as it was, so the browser sees no larger picture painted after the
+// first frame, and the largest contentful paint is that frame's.
+test('the largest contentful paint is the first frame\'s, the program taking the window over as it stood', async (t) => {
+  const { page } = await openGame(t, {
+    beforeLoad: async (fresh) => {
+      await fresh.setViewport({ width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true });
+      await fresh.evaluateOnNewDocument(() => {
+        window.largest = [];
+        new PerformanceObserver((list) => {
+          for (const entry of list.getEntries()) window.largest.push(entry.startTime);
+        }).observe({ type: 'largest-contentful-paint', buffered: true });
+      });
+    },
+  });
+  const frames = (n) => page.evaluate((count) => new Promise((resolve) => {
+    const next = (left) => (left ? requestAnimationFrame(() => next(left - 1)) : resolve());
+    next(count);
+  }), n);
+  // The program's first turn paints the canvases; a press ends what the browser counts.
+  await frames(3);
+  await mark(page);
+  await page.click(control('Command5'));
+  await frames(3);
+  const [first, largest] = await page.evaluate(() => [performance.getEntriesByName('first-contentful-paint')[0].startTime, window.largest]);
+  assert.deepEqual(largest, [first]);
+});

@@ -4,14 +4,13 @@ import { pixelRatio } from './PixelRatio.js';
 import { FrameBorder, forms } from './Shared.js';
 import { keepWindowsInside } from './WindowPlacing.js';
 
-// Narrower than the window, the page shows it smaller, keeping its proportions. The frame's
-// padding is a whole number of device pixels, so that at a fractional ratio it is as wide on the
-// right as on the left.
+// Narrower than the window, the page shows it smaller, keeping its proportions, by the scale its
+// first frame had (index.html). The frame's padding is a whole number of device pixels, so that at
+// a fractional ratio it is as wide on the right as on the left.
 export function fit(form) {
   const ratio = pixelRatio();
-  const padding = Math.max(1, Math.round((FrameBorder - 1) * ratio)) / ratio;
-  form.frame.style.padding = padding + 'px';
-  const width = form.width + 2 * (1 + padding);
+  form.frame.style.padding = Math.max(1, Math.round((FrameBorder - 1) * ratio)) / ratio + 'px';
+  const width = form.width + 2 * FrameBorder;
   const scale = Math.min(1, (document.documentElement.clientWidth - 8) / width);
   form.frame.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
   form.frame.style.setProperty('--window-scale', String(scale));
