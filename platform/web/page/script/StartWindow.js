@@ -31,7 +31,7 @@ export function takeStartElement(tag, className) {
   const classes = className ? className.split(' ') : [];
   if (element.localName !== tag || !classes.every((name) => element.classList.contains(name)))
     throw new Error('The page\'s start window is not the one this program builds: ' + element.outerHTML.slice(0, 80));
-  while (element.firstChild) element.firstChild.remove();
+  element.replaceChildren();
   for (const name of element.getAttributeNames()) if (name !== 'data-picture') element.removeAttribute(name);
   return element;
 }
