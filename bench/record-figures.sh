@@ -40,7 +40,7 @@ git -C "$root" diff --quiet HEAD -- . ':!bench/README.md' || commit="$commit wit
         }
         # The rows of a program and its baseline, with the header that names their columns.
         /^ +[A-Za-z]/ && !/[0-9]/ && !/^ +\(/ { columns = $0 }
-        /^  (game|bare)[ ,]/ && /[0-9]/ && !/run [0-9]/ {
+        /^  (game|bare|plain)[ ,]/ && /[0-9]/ && !/run [0-9]/ {
             # A row that says in words what its figures are needs no header.
             printf "| %s | %s | %s%s |\n", cell(where), cell(title), cell($0), /:/ ? "" : " (" cell(columns) ")"
             next

@@ -7,26 +7,25 @@ set(web_folder ${PROJECT_BINARY_DIR}/web)
 find_program(ROTAMO_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
 # Writes a served folder for the program target into folder, as build outputs: made again
-# whenever the page's files, the icons, the script or the program change. The program's own files
-# are copied unless it is linked into the folder itself. The folder's files go into the list named
-# by outputs, for a target that depends on them.
+# whenever the page's files, the icons, the script or the program change. The program's files,
+# linked into a folder of their own, are copied under names made of what they hold, which only
+# index.html and the worker name; the window as it starts is the program's own, run once headless
+# by node (platform/web/page/make_start_window.cjs). The folder's index.html, manifest and worker
+# go into the list named by outputs, for a target that depends on them.
+find_program(ROTAMO_NODE node REQUIRED)
 function(rotamo_page_folder program folder outputs)
     set(icons sun-192.png sun-512.png sun-maskable-192.png sun-maskable-512.png)
     list(TRANSFORM icons PREPEND ${PROJECT_SOURCE_DIR}/resources/icons/ OUTPUT_VARIABLE icon_sources)
-    set(made ${folder}/index.html ${folder}/page.css ${folder}/manifest.webmanifest ${folder}/sw.js)
+    set(made ${folder}/index.html ${folder}/manifest.webmanifest ${folder}/sw.js)
     get_target_property(program_folder ${program} RUNTIME_OUTPUT_DIRECTORY)
     if(NOT program_folder)
         set(program_folder ${CMAKE_CURRENT_BINARY_DIR})
     endif()
-    cmake_path(COMPARE "${program_folder}" EQUAL "${folder}" in_place)
-    if(NOT in_place)
-        list(APPEND made ${folder}/rotamo.js ${folder}/rotamo.wasm)
-    endif()
     add_custom_command(OUTPUT ${made}
         COMMAND ${ROTAMO_PYTHON3} ${web_page}/make_page_folder.py ${ROTAMO_TITLE} ${web_page} ${program_folder}
-                ${PROJECT_SOURCE_DIR}/resources/icons ${folder}
-        DEPENDS ${web_page}/make_page_folder.py ${web_page}/index.html ${web_page}/page.css
-                ${web_page}/manifest.webmanifest ${web_page}/sw.js ${icon_sources} ${program}
+                ${PROJECT_SOURCE_DIR}/resources/icons ${folder} ${ROTAMO_NODE}
+        DEPENDS ${web_page}/make_page_folder.py ${web_page}/make_start_window.cjs ${web_page}/index.html
+                ${web_page}/page.css ${web_page}/manifest.webmanifest ${web_page}/sw.js ${icon_sources} ${program}
         VERBATIM)
     set(${outputs} ${made} PARENT_SCOPE)
 endfunction()
@@ -55,10 +54,10 @@ target_link_options(rotamo PRIVATE ${ROTAMO_WAIT_OPTIONS})
 set_property(TARGET rotamo APPEND PROPERTY LINK_DEPENDS ${ROTAMO_NEVER_WAITING_CALLS})
 
 rotamo_page_folder(rotamo ${web_folder} web_files)
+# index.html names the folder's other files, so it changes whenever one of them does.
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/rotamo.html
     COMMAND ${ROTAMO_PYTHON3} ${web_page}/make_single_page.py ${web_folder} ${PROJECT_BINARY_DIR}/rotamo.html
-    DEPENDS ${web_page}/make_single_page.py ${web_page}/make_page_folder.py
-            ${web_folder}/index.html ${web_folder}/page.css ${web_folder}/rotamo.js ${web_folder}/rotamo.wasm
+    DEPENDS ${web_page}/make_single_page.py ${web_page}/make_page_folder.py ${web_folder}/index.html
     VERBATIM)
 add_custom_target(rotamo_page ALL DEPENDS ${web_files} ${PROJECT_BINARY_DIR}/rotamo.html)
 
@@ -69,6 +68,6 @@ target_link_libraries(rotamo_for_tests PRIVATE rotamo_game rotamo_entry)
 target_link_options(rotamo_for_tests PRIVATE ${ROTAMO_WAIT_OPTIONS})
 set_property(TARGET rotamo_for_tests APPEND PROPERTY LINK_DEPENDS ${ROTAMO_NEVER_WAITING_CALLS})
 rotamo_link_page_script(rotamo_for_tests ${ROTAMO_TEST_PAGE_SCRIPT})
-set_target_properties(rotamo_for_tests PROPERTIES OUTPUT_NAME rotamo RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/web-tests)
+set_target_properties(rotamo_for_tests PROPERTIES OUTPUT_NAME rotamo RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/program-for-tests)
 rotamo_page_folder(rotamo_for_tests ${PROJECT_BINARY_DIR}/web-tests test_page_files)
 add_custom_target(rotamo_test_page ALL DEPENDS ${test_page_files})

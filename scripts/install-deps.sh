@@ -31,7 +31,8 @@ windows_packages=(
 
 # The page: built with Emscripten, tested in Chromium (driven from node by puppeteer-core, which
 # npm installs from tests/web/package-lock.json), with a Japanese font so that the texts render.
-web_packages=(cmake make ninja-build emscripten chromium fonts-ipafont-gothic nodejs doctest-dev python3)
+# The page's build runs the program once in jsdom to write its window as it starts.
+web_packages=(cmake make ninja-build emscripten chromium fonts-ipafont-gothic nodejs node-jsdom doctest-dev python3)
 # Where node came from elsewhere, it brought its own npm, which Debian's package would clash with.
 if ! command -v npm >/dev/null 2>&1; then
     web_packages+=(npm)

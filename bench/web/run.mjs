@@ -1,13 +1,17 @@
-// The web figures, each beside a baseline measured in the same run of headless Chromium: start-up
-// to the first painted frame and until START can be pressed, renderer and GPU-process CPU with
-// three reels turning fast, the reels' tick intervals, and the transfer size. Figures, not tests:
-// nothing here fails.
-// Usage: node run.mjs --folder build-web/web [--runs N] [--seconds S] [--cpu-runs C]
+// The web figures, each beside a baseline measured in the same run: start-up in Lighthouse's
+// mobile preset and in headless Chromium on this machine, against a plain page of the same
+// window; renderer and GPU-process CPU with three reels turning fast, against a bare page whose
+// timers repaint reel-sized rectangles; the reels' tick intervals; and the transfer size. Every
+// page is served gzipped, as a host would send it. Figures, not tests: nothing here fails.
+// Usage: node run.mjs --folder build-web/web [--runs N] [--lighthouse-runs L] [--seconds S] [--cpu-runs C]
 import { readFileSync, readdirSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { launchChromium, serveFolders } from '../../tests/web/lib/browser.mjs';
+import { launchChromium } from '../../tests/web/lib/browser.mjs';
+import { serveGzipped } from './gzip-server.mjs';
+import { lighthouseRun } from './lighthouse.mjs';
+import { plainPage } from './plain-page.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const option = (name, fallback) => {
@@ -16,6 +20,7 @@ const option = (name, fallback) => {
 };
 const folder = path.resolve(option('folder', 'build-web/web'));
 const runs = Number(option('runs', 15));
+const lighthouseRuns = Number(option('lighthouse-runs', 3));
 const seconds = Number(option('seconds', 10));
 const cpuRuns = Number(option('cpu-runs', 5));
 const ClockTicksPerSecond = 100;
@@ -28,68 +33,104 @@ const median = (values) => {
 const fixed = (value, digits = 1) => value.toFixed(digits).padStart(8);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-const server = await serveFolders({ '/bench/': here, '/page/': path.join(here, '../../platform/web/page'), '/': folder });
+const gamePage = readFileSync(path.join(folder, 'index.html'), 'utf8');
+const server = await serveGzipped({ '/bench/': here, '/page/': path.join(here, '../../platform/web/page'), '/': folder },
+                                  { '/plain.html': plainPage(gamePage) });
 const gameUrl = `${server.origin}/index.html`;
-const bareUrl = (reels) => `${server.origin}/bench/bare.html${reels ? '?reels=1' : ''}`;
+const plainUrl = `${server.origin}/plain.html`;
+const bareUrl = `${server.origin}/bench/bare.html?reels=1`;
 
-// Two moments of a fresh load, from the navigation's start: the first contentful paint, and START
-// ready: START stands enabled in the shown window with no box open, and the page's thread is free,
-// so that a click now is taken at once (the game's program waits in its loop; the bare page's
-// button listens). The second is seen by a mutation observer, whose callbacks run only once the
-// running script, the program included, has given the thread back. Every load bypasses the
-// service worker, which the game's page registers at its first load and which would otherwise
-// answer the later loads' requests (from the network, but through a worker that may have to start
-// first), and the browser's cache is off: every load is a first visit's.
+// Two moments of a fresh load, from the navigation's start: the first contentful paint, which
+// for the game is its whole window, START enabled, from the page's HTML; and the moment its
+// program has taken the window over (nothing left of the HTML's own, platform/web/page/script/
+// StartWindow.js), which a plain page, with no program, has with its paint. The second is seen by
+// a mutation observer, whose callbacks run only once the running script, the program included,
+// has given the thread back. Every load bypasses the service worker, which the game's page
+// registers after its first paint and which would otherwise answer the later loads' requests,
+// and the browser's cache is off: every load is a first visit's.
 async function loadTimes(browser, url) {
   const page = await browser.newPage();
   await page.setCacheEnabled(false);
   await page.setBypassServiceWorker(true);
   await page.evaluateOnNewDocument(() => {
-    window.rotamoStartReady = new Promise((resolve) => {
-      const startEnabled = () => !document.querySelector('dialog[open]') &&
-        Array.from(document.querySelectorAll('.holder.main:not([hidden]) button.control'))
-          .some((button) => button.textContent === 'START!!' && !button.disabled && !button.hidden);
+    window.rotamoTakenOver = new Promise((resolve) => {
+      const taken = () => document.querySelector('.holder.main') && !document.querySelector('[data-made]');
       new MutationObserver((records, observer) => {
-        if (!startEnabled()) return;
+        if (!taken()) return;
         observer.disconnect();
         resolve(performance.now());
-      }).observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
+      }).observe(document, { subtree: true, childList: true, attributes: true });
     });
   });
   await page.goto(url, { waitUntil: 'load' });
   const paint = await page.waitForFunction(() => {
     const entry = performance.getEntriesByName('first-contentful-paint')[0];
-    return entry && document.querySelector('.client canvas') ? entry.startTime : false;
+    return entry ? entry.startTime : false;
   }, { polling: 'raf' });
-  const times = { paint: await paint.jsonValue(), start: await page.evaluate(() => window.rotamoStartReady) };
+  const times = { paint: await paint.jsonValue() };
+  times.ready = url === plainUrl ? times.paint : await page.evaluate(() => window.rotamoTakenOver);
   await page.close();
   return times;
 }
 
-// A figure's median and spread over its runs, game beside bare, and the ratio of the medians.
-function printFigure(title, unit, game, bare, target, digits = 1) {
+// A figure's median and spread over its runs, the game beside its baseline, and the ratio of the medians.
+function printFigure(title, unit, game, base, baseName, target, digits = 1) {
   console.log(title);
   console.log(`           median ${unit.padEnd(6)}   min      max`);
   console.log(`  game   ${fixed(median(game), digits)} ${fixed(Math.min(...game), digits)} ${fixed(Math.max(...game), digits)}`);
-  console.log(`  bare   ${fixed(median(bare), digits)} ${fixed(Math.min(...bare), digits)} ${fixed(Math.max(...bare), digits)}`);
-  const ratio = median(game) / median(bare);
-  console.log(`  game/bare (medians): x${ratio.toFixed(2)} (target <= ${target.toFixed(2)}: ${ratio <= target ? 'met' : 'MISSED'})`);
+  console.log(`  ${baseName.padEnd(6)} ${fixed(median(base), digits)} ${fixed(Math.min(...base), digits)} ${fixed(Math.max(...base), digits)}`);
+  const ratio = median(game) / median(base);
+  const met = target.below ? ratio < target.ratio : ratio <= target.ratio;
+  console.log(`  game/${baseName} (medians): x${ratio.toFixed(2)} (target ${target.below ? '<' : '<='} ${target.ratio.toFixed(2)}: ` +
+              `${met ? 'met' : 'MISSED'})`);
 }
 
 async function startup() {
   const browser = await launchChromium();
   await loadTimes(browser, gameUrl);
-  await loadTimes(browser, bareUrl(false));
+  await loadTimes(browser, plainUrl);
   const game = [];
-  const bare = [];
+  const plain = [];
   for (let run = 0; run < runs; ++run) {
     game.push(await loadTimes(browser, gameUrl));
-    bare.push(await loadTimes(browser, bareUrl(false)));
+    plain.push(await loadTimes(browser, plainUrl));
   }
   await browser.close();
-  const loads = `headless Chromium, ${runs} loads each, alternating (after 1 warm-up; uncached, past the service worker)`;
-  printFigure(`Start-up to the first painted frame, ${loads}`, 'ms', game.map((t) => t.paint), bare.map((t) => t.paint), 1.2);
-  printFigure(`\nStart-up until START can be pressed, ${loads}`, 'ms', game.map((t) => t.start), bare.map((t) => t.start), 2);
+  const loads = `headless Chromium on this machine, no throttling, ${runs} loads each, alternating (after 1 warm-up; ` +
+                'uncached, past the service worker)';
+  printFigure(`\nStart-up to the first painted frame (the whole window, START enabled), ${loads}`, 'ms',
+              game.map((t) => t.paint), plain.map((t) => t.paint), 'plain', { ratio: 1.2 });
+  printFigure(`\nStart-up until the program has taken the window over (the plain page: its first paint), ${loads}`, 'ms',
+              game.map((t) => t.ready), plain.map((t) => t.ready), 'plain', { ratio: 2, below: true });
+}
+
+// Lighthouse's mobile preset, runs interleaved: the three start-up figures with their spread, and
+// the four categories' scores.
+async function lighthouse() {
+  const game = [];
+  const plain = [];
+  for (let run = 0; run < lighthouseRuns; ++run) {
+    game.push(await lighthouseRun(gameUrl));
+    plain.push(await lighthouseRun(plainUrl));
+  }
+  const preset = `in Lighthouse 12.2.3's mobile preset (simulated slow 4G, 4x slower processor), ${lighthouseRuns} runs each, ` +
+                 'interleaved, served gzipped';
+  for (const [name, title, target] of [['fcp', 'First contentful paint', { ratio: 1.2 }],
+                                       ['lcp', 'Largest contentful paint', { ratio: 1.2 }],
+                                       ['tti', 'Time to interactive', { ratio: 2, below: true }]])
+    printFigure(`\n${title} ${preset}`, 'ms', game.map((r) => r[name]), plain.map((r) => r[name]), 'plain', target, 0);
+  console.log(`\nLighthouse's scores ${preset} (lowest-highest over the runs)`);
+  const spread = (results, category) => {
+    const scores = results.map((r) => r.scores[category]);
+    return Math.min(...scores) === Math.max(...scores) ? `${scores[0]}` : `${Math.min(...scores)}-${Math.max(...scores)}`;
+  };
+  for (const category of ['performance', 'accessibility', 'best-practices', 'seo']) {
+    const met = game.every((r) => r.scores[category] === 100) ? 'met' : 'MISSED';
+    console.log(`  ${category.padEnd(15)} game ${spread(game, category).padStart(7)}   plain ${spread(plain, category).padStart(7)}` +
+                `   (target 100 for the game: ${met})`);
+  }
+  const below = game.flatMap((r) => r.below);
+  if (below.length) console.log(`  below full marks in the game's runs: ${[...new Set(below)].join(', ')}`);
 }
 
 // CPU of the browser's renderer and GPU processes, user + system, from /proc.
@@ -162,7 +203,7 @@ async function cpu() {
       await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
       await setReelsTurning(page, 'はやい');
     }));
-    bare.push(await cpuOver(bareUrl(true)));
+    bare.push(await cpuOver(bareUrl));
   }
   const percent = (value) => `${fixed((100 * value) / seconds, 2)} %`;
   const both = (figures) => figures.renderer + figures.gpu;
@@ -225,19 +266,25 @@ async function tickTimes(speed, intervals) {
   });
 }
 
+// The page's own files, as its index.html names them (each but itself named after what it holds).
+function pageFiles() {
+  const named = (pattern) => pattern.exec(gamePage)[1];
+  return ['index.html', named(/<link rel="stylesheet" href="([^"]+)"/), named(/scriptFile: '([^']+)'/), named(/wasmFile: '([^']+)'/)];
+}
+
 function transferSize() {
-  const files = ['index.html', 'page.css', 'rotamo.js', 'rotamo.wasm'];
   console.log('\nTransfer size (gzip -9 as a server would send it)');
   let total = 0;
-  for (const file of files) {
+  for (const file of pageFiles()) {
     const bytes = readFileSync(path.join(folder, file));
     const zipped = gzipSync(bytes, { level: 9 }).length;
     total += zipped;
-    console.log(`  ${file.padEnd(12)} ${String(bytes.length).padStart(8)} bytes ${String(zipped).padStart(8)} gzipped`);
+    console.log(`  ${file.padEnd(24)} ${String(bytes.length).padStart(8)} bytes ${String(zipped).padStart(8)} gzipped`);
   }
   console.log(`  together ${(total / 1024).toFixed(1)} KB gzipped (target under 100 KB: ${total < 100 * 1024 ? 'met' : 'MISSED'})`);
 }
 
+await lighthouse();
 await startup();
 await cpu();
 console.log(`\nTick intervals over ${seconds} s per speed (target: mean within 2 ms, worst within 10 ms, drift within 5 ms)`);

@@ -146,10 +146,11 @@ void runLoopUntil(const std::function<bool()>& done, double milliseconds)
 }
 
 // main() gives the thread back with its objects alive: its frame stays on the stack, never
-// unwound, and the page calls the first turn once the browser has had the thread.
+// unwound, and the page calls the first turn once the browser has had the thread. That turn
+// paints the canvases: the program's start is two short tasks rather than one long one, and
+// meanwhile the page's start pictures stand in the canvases' place (page/script/StartWindow.js).
 void runOutermostLoop()
 {
-    paintInvalidCanvases();
     js_startTurns();
     emscripten_exit_with_live_runtime();
 }

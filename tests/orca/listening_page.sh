@@ -33,9 +33,9 @@ SETTINGS
     # Before the program's script: the time it reads stands still.
     echo 'const heldTime = performance.now(); performance.now = function () { return heldTime; };' \
         >"$work/site/clock-hold.js"
-    sed -i 's|<script src="rotamo.js"></script>|<script src="clock-hold.js"></script><script src="rotamo.js"></script>|' \
-        "$work/site/index.html"
-    grep -q clock-hold.js "$work/site/index.html" || fail "the page's index.html has no rotamo.js script to go before"
+    # The page's first script, the one that asks for the program, comes after it.
+    sed -i '0,/<script>/s|<script>|<script src="clock-hold.js"></script><script>|' "$work/site/index.html"
+    grep -q clock-hold.js "$work/site/index.html" || fail "the page's index.html has no script to go before"
     status=0
     run_in_session "$work" "$here/listening_page.sh" --inside "$work" "$out" || status=$?
     exit "$status"

@@ -1,7 +1,7 @@
 // What a screen reader is given, as Chromium exposes it, and what the page keeps: nothing.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { chooseMenu, click, mark, openBox, openGame, pressBoxButton, text } from './lib/game-page.mjs';
+import { chooseMenu, click, mark, openBox, openGame, pageFiles, pressBoxButton, text } from './lib/game-page.mjs';
 import { winLeftDiagonal } from './lib/winning-spin.mjs';
 
 function find(node, wanted, found = []) {
@@ -234,9 +234,10 @@ test('a whole game stores nothing of the player\'s, keeps only the page\'s own f
       workers: (await navigator.serviceWorker.getRegistrations()).length, worker: new URL(worker.active.scriptURL).pathname,
     };
   });
-  assert.match(kept.caches[0] || '', /^rotamo-[0-9a-f]{16}$/);
+  assert.match(kept.caches[0] || '', /^rotamo:\/:[0-9a-f]{16}$/);
+  const own = pageFiles().map((name) => `/${name}`).sort();
   assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: 0, caches: [kept.caches[0]],
-                           files: [['/index.html', '/page.css', '/rotamo.js', '/rotamo.wasm']], workers: 1, worker: '/sw.js' });
+                           files: [own], workers: 1, worker: '/sw.js' });
   assert.deepEqual(used, ['navigator.serviceWorker.register(sw.js)']);
   assert.deepEqual(changes, []);
   assert.deepEqual((await session.send('Network.getCookies', { urls: [origin] })).cookies, []);
@@ -252,7 +253,6 @@ test('a whole game stores nothing of the player\'s, keeps only the page\'s own f
   for (const name of installing) assert.ok(pathnames(requests).filter((p) => p === name).length <= 1, name);
   const later = pathnames(requests.slice(loaded)).filter((p) => p !== barrier && !installing.includes(p));
   assert.deepEqual(later, []);
-  assert.deepEqual(pathnames(requests.slice(0, loaded)).filter((p) => !installing.includes(p)).sort(),
-                   ['/index.html', '/page.css', '/rotamo.js', '/rotamo.wasm']);
+  assert.deepEqual(pathnames(requests.slice(0, loaded)).filter((p) => !installing.includes(p)).sort(), own);
   assert.deepEqual(errors, []);
 });

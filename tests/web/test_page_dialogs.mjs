@@ -138,7 +138,8 @@ test('the chooser\'s colours are one radio group named in words; Enter in the fi
 });
 
 test('the how-to-play window: one, read-only, scrolling, movable, closed and made anew', async (t) => {
-  const { page } = await openGame(t);
+  // Too narrow for both side by side, so the help window opens over the game's.
+  const { page } = await openGame(t, { width: 800 });
   const helpWindows = () => page.$$eval('.holder.floating:not([hidden])', (all) => all.map((h) => ({
     caption: h.querySelector('.caption').textContent, left: h.getBoundingClientRect().left,
     top: h.getBoundingClientRect().top, readOnly: h.querySelector('textarea').getAttribute('aria-readonly') === 'true',
@@ -205,7 +206,8 @@ const menuItemsHit = (page) => page.$$eval('.menu:not([hidden]) > .item, .menu:n
 }));
 
 test('a press brings a window to the front with the focus; the game\'s menu opens above the help window', async (t) => {
-  const { page, errors } = await openGame(t);
+  // Too narrow for both side by side, so the help window opens over the game's.
+  const { page, errors } = await openGame(t, { width: 800 });
   await mark(page);
   // Each time the program shows the help window, counted: a choice of あそびかた reached it.
   await page.evaluate(() => {
@@ -400,8 +402,21 @@ test('under forced colours the chooser keeps its colours, labels take the system
   });
   assert.ok(await outline('.holder.main .menutitle'), 'menu title');
   assert.ok(await outline(control('Command5')), 'button');
+  // The title bar stands apart from the menu bar, the open menu's title is marked, its separator shows.
+  const looks = (selector) => page.$eval(selector, (e) => {
+    const style = getComputedStyle(e);
+    return { back: style.backgroundColor, text: style.color, line: style.borderTopStyle === 'none' ? null : style.borderTopColor };
+  });
+  const bar = await looks('.holder.main .menubar');
+  assert.notEqual((await looks('.holder.main .titlebar')).back, bar.back, 'the title bar against the menu bar');
   await chooseMenu(page, '(ファイル)');
   assert.ok(await outline('.menu:not([hidden]) > .item'), 'menu item');
+  const open = await looks('.holder.main .menutitle[aria-expanded="true"]');
+  const closed = await looks('.holder.main .menutitle[aria-expanded="false"]');
+  assert.notDeepEqual([open.back, open.text], [closed.back, closed.text], 'the open menu\'s title marked');
+  const menu = await looks('.menu:not([hidden])');
+  const separator = await looks('.menu:not([hidden]) > .separator');
+  assert.ok(separator.line && separator.line !== menu.back, `the separator shows: ${JSON.stringify([separator, menu])}`);
   await page.keyboard.press('Escape');
   await chooseMenu(page, '(ファイル)', '色のせってい');
   await openBox(page);
@@ -432,13 +447,17 @@ async function openHelp(page) {
 test('the help window opens beside the game where there is room, else over it, inside the page', async (t) => {
   for (const { width, height, touch, beside } of [
     { width: 1400, height: 900, touch: false, beside: true },
-    { width: 1024, height: 768, touch: false, beside: false },
+    { width: 1280, height: 720, touch: false, beside: true },
+    { width: 1024, height: 768, touch: false, beside: true },
+    { width: 800, height: 600, touch: false, beside: false },
     { width: 390, height: 844, touch: true, beside: false },
   ]) {
     const { page } = await openGame(t, { width, height, touch });
     await openHelp(page);
     const help = await helpBox(page);
     assert.ok(help.left >= 0 && help.top >= 0 && help.right <= width && help.bottom <= height, `${width}: inside the page: ${JSON.stringify(help)}`);
+    const game = await page.$eval('.holder.main .window', (frame) => frame.getBoundingClientRect().toJSON());
+    assert.ok(game.left >= 0 && game.right <= width, `${width}: the game's window inside the page too: ${JSON.stringify(game)}`);
     await mark(page);
     const covered = await page.$$eval('.holder.main .menubar, .holder.main .client > :not([hidden])', (all) =>
       all.map((e) => e.getBoundingClientRect().toJSON()));
@@ -451,6 +470,9 @@ test('the help window opens beside the game where there is room, else over it, i
       await page.click(`${helpHolder} .close`);
     }
     await page.waitForFunction((selector) => !document.querySelector(selector), {}, helpHolder);
+    // And the game's window, if it moved aside for it, stands centred again.
+    const after = await page.$eval('.holder.main .window', (frame) => frame.getBoundingClientRect().toJSON());
+    assert.ok(Math.abs(after.left - (width - after.width) / 2) <= 1, `${width}: centred again: ${JSON.stringify(after)}`);
   }
 });
 

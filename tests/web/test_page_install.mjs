@@ -1,17 +1,22 @@
 // The served page as a phone installs it: a valid manifest with the sun's icons, installable, and
-// a worker that keeps the page's own four files, so that it plays offline after one visit and a
-// new build reaches a player who comes back.
+// a worker that keeps the page's own files, so that it plays offline after one visit, a new build
+// reaches a player who comes back whatever the server says of caching, and an answer that is not
+// the file never stands in for the kept copy; its caches are this copy of the game's alone.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { click, control, mark, openGame, webFolder } from './lib/game-page.mjs';
+import { fileURLToPath } from 'node:url';
+import { click, control, gameReady, mark, openGame, pageFiles, webFolder } from './lib/game-page.mjs';
 
-const PageFiles = ['index.html', 'page.css', 'rotamo.js', 'rotamo.wasm'];
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
+const programFolder = process.env.ROTAMO_PROGRAM_FOLDER || path.resolve('program-for-tests');
 
-// A copy of the built folder for one test, which it may change as a new build would.
+// A copy of the built folder for one test, which it may build again as a new build would.
 function ownFolder(t) {
   const folder = mkdtempSync(path.join(tmpdir(), 'rotamo-page-'));
   cpSync(webFolder, folder, { recursive: true });
@@ -19,20 +24,39 @@ function ownFolder(t) {
   return folder;
 }
 
-// The cache a build's worker keeps: named after the four files.
-function buildCache(folder) {
-  const hash = createHash('sha256');
-  for (const name of PageFiles) hash.update(readFileSync(path.join(folder, name)));
-  return `rotamo-${hash.digest('hex').slice(0, 16)}`;
+// A new build into folder, by the page's own build step (platform/web/page/make_page_folder.py)
+// from a program whose script differs by a comment: every file named after what it holds has a
+// new name. Its files are dated a few seconds after the last build's, as a later build's would be,
+// to the second a server tells.
+let builds = 0;
+function rebuild(t, folder) {
+  const program = mkdtempSync(path.join(tmpdir(), 'rotamo-program-'));
+  t.after(() => rmSync(program, { recursive: true, force: true }));
+  cpSync(programFolder, program, { recursive: true });
+  appendFileSync(path.join(program, 'rotamo.js'), `\n// rebuilt ${++builds}\n`);
+  const title = readFileSync(path.join(root, 'README.md'), 'utf8').split('\n')[0].replace(/^# /, '');
+  execFileSync('/usr/bin/python3', [path.join(root, 'platform/web/page/make_page_folder.py'), title, path.join(root, 'platform/web/page'),
+                                    program, path.join(root, 'resources/icons'), folder, process.execPath]);
+  const later = new Date(Date.now() + 5000 * builds);
+  for (const name of readdirSync(folder)) utimesSync(path.join(folder, name), later, later);
+  return pageFiles(folder);
 }
 
-const gameReady = () => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]');
+// The cache a build's worker keeps for the copy served at prefix: named after the page's files.
+function buildCache(folder, prefix = '/') {
+  const hash = createHash('sha256');
+  for (const name of pageFiles(folder)) hash.update(readFileSync(path.join(folder, name)));
+  return `rotamo:${prefix}:${hash.digest('hex').slice(0, 16)}`;
+}
 
 async function keptCaches(page) {
   return page.evaluate(async () => Promise.all((await caches.keys()).map(async (name) => ({
     name, files: (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname).sort(),
   }))));
 }
+
+// The script the page runs: the build it is.
+const running = (page) => page.evaluate(() => new URL(document.querySelector('script[src]').src).pathname.split('/').pop());
 
 // Plays a bet: the page answers and the program runs.
 async function bets(page) {
@@ -96,7 +120,7 @@ test('after one visit, a reload with the network off plays from the kept files',
   const folder = ownFolder(t);
   const { page, server } = await openGame(t, { folder });
   await page.waitForFunction(() => navigator.serviceWorker.controller);
-  assert.deepEqual(await keptCaches(page), [{ name: buildCache(folder), files: PageFiles.map((name) => `/${name}`) }]);
+  assert.deepEqual(await keptCaches(page), [{ name: buildCache(folder), files: pageFiles(folder).map((name) => `/${name}`).sort() }]);
   await server.close();
   // The origin answers nothing now, except through the worker.
   assert.equal(await page.evaluate(() => fetch('manifest.webmanifest').then(() => 'answered', () => 'unreachable')), 'unreachable');
@@ -105,35 +129,51 @@ test('after one visit, a reload with the network off plays from the kept files',
   await bets(page);
 });
 
-test('a rebuilt page reaches a returning player, and the old build\'s cache goes', async (t) => {
+test('with the folder gone from the server, whose answers are errors now, a reload plays from the kept files', async (t) => {
   const folder = ownFolder(t);
-  const { page, server } = await openGame(t, { folder });
+  const { page } = await openGame(t, { folder });
   await page.waitForFunction(() => navigator.serviceWorker.controller);
-  const first = buildCache(folder);
-  assert.deepEqual((await keptCaches(page)).map((cache) => cache.name), [first]);
-
-  // A new build: a changed style sheet, and the worker naming its cache after the new files.
-  appendFileSync(path.join(folder, 'page.css'), '#desk { --rotamo-build: rebuilt; }\n');
-  const second = buildCache(folder);
-  const worker = readFileSync(path.join(folder, 'sw.js'), 'utf8');
-  assert.ok(worker.includes(`'${first}'`));
-  writeFileSync(path.join(folder, 'sw.js'), worker.replace(`'${first}'`, `'${second}'`));
-
-  const built = () => getComputedStyle(document.getElementById('desk')).getPropertyValue('--rotamo-build').trim();
+  const [, style, script] = pageFiles(folder);
+  for (const name of readdirSync(folder)) rmSync(path.join(folder, name));
+  assert.equal(await page.evaluate((name) => fetch(name).then((answer) => answer.status), style), 200, 'kept, not asked for');
+  assert.equal(await page.evaluate(() => fetch('manifest.webmanifest').then((answer) => answer.status)), 404);
   await page.reload({ waitUntil: 'load' });
   await page.waitForFunction(gameReady);
-  assert.equal(await page.evaluate(built), 'rebuilt');
-  await page.waitForFunction(async (name) => {
-    const names = await caches.keys();
-    return names.length === 1 && names[0] === name;
-  }, {}, second);
-  const kept = await page.evaluate(async (name) => (await (await caches.open(name)).match('page.css')).text(), second);
-  assert.match(kept, /--rotamo-build: rebuilt/);
-
-  // And offline, the rebuilt page is the one kept.
-  await server.close();
-  await page.reload({ waitUntil: 'load' });
-  await page.waitForFunction(gameReady);
-  assert.equal(await page.evaluate(built), 'rebuilt');
+  assert.equal(await running(page), script);
   await bets(page);
+});
+
+test('a new build reaches a returning player at the next load from a server that dates its files and says nothing of caching; only this copy\'s older cache goes', async (t) => {
+  const folder = ownFolder(t);
+  const other = ownFolder(t);
+  // Another copy of the game on the same host, and another site's cache on the same origin.
+  const { page, context, origin } = await openGame(t, { folders: { '/game/': folder, '/other/': other }, address: '/other/index.html',
+                                                        datedOnly: true });
+  await page.waitForFunction(() => navigator.serviceWorker.controller);
+  await page.evaluate(() => caches.open('another-site'));
+  await page.goto(`${origin}/game/index.html`, { waitUntil: 'load' });
+  await page.waitForFunction(gameReady);
+  await page.waitForFunction(() => navigator.serviceWorker.controller);
+  await page.waitForFunction(async (name) => (await caches.keys()).includes(name), {}, buildCache(folder, '/game/'));
+  const names = async () => (await page.evaluate(() => caches.keys())).sort();
+  const othersKept = ['another-site', buildCache(other, '/other/')];
+  assert.deepEqual(await names(), [...othersKept, buildCache(folder, '/game/')].sort());
+
+  const [, , second] = rebuild(t, folder);
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(gameReady);
+  assert.equal(await running(page), second);
+  await bets(page);
+  await page.waitForFunction(async (wanted) => JSON.stringify((await caches.keys()).sort()) === JSON.stringify(wanted), {},
+                             [...othersKept, buildCache(folder, '/game/')].sort());
+
+  // And the next build on a new visit, in a new tab.
+  const [, , third] = rebuild(t, folder);
+  const visit = await context.newPage();
+  await visit.goto(`${origin}/game/index.html`, { waitUntil: 'load' });
+  await visit.waitForFunction(gameReady);
+  assert.equal(await running(visit), third);
+  await bets(visit);
+  await visit.waitForFunction(async (wanted) => JSON.stringify((await caches.keys()).sort()) === JSON.stringify(wanted), {},
+                              [...othersKept, buildCache(folder, '/game/')].sort());
 });

@@ -2,7 +2,7 @@
 // at full size and shrunk to a phone's width, and texts in a font that has the Japanese glyphs.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { boxes, chooseMenu, control, mark, openGame } from './lib/game-page.mjs';
+import { boxes, chooseMenu, control, mark, openBox, openGame, pressBoxButton } from './lib/game-page.mjs';
 
 // Left, top, width, height in twips, as the game window's layout table gives them.
 const Layout = {
@@ -65,6 +65,65 @@ test('on a phone the whole window shrinks to fit, keeping its proportions and cr
   assert.equal(touchAction, 'manipulation');
   const selection = await page.$eval(control('Label1'), (e) => getComputedStyle(e).userSelect);
   assert.equal(selection, 'none');
+});
+
+// What a finger can press that the page shows now within what scope selects, each with its label
+// and whether a square of 24 × 24 CSS pixels lies wholly in its hit area: every point of it is the
+// control or within it as the page finds it there, whatever stands beside or above.
+const fingerTargets = (page, scope) => page.evaluate((scope) => {
+  const shown = Array.from(document.querySelectorAll(scope)).flatMap((part) => Array.from(part.querySelectorAll('button, .menutitle, .item, .hexfield')))
+    .filter((target) => target.getClientRects().length && !target.closest('[hidden]'));
+  return shown.map((target) => {
+    const box = target.getBoundingClientRect();
+    const [left, top] = [Math.floor(box.left) - 16, Math.floor(box.top) - 16];
+    const [width, height] = [Math.ceil(box.width) + 32, Math.ceil(box.height) + 32];
+    const hits = Array.from({ length: height }, (_, y) => Array.from({ length: width }, (_, x) => {
+      const found = document.elementFromPoint(left + x + 0.5, top + y + 0.5);
+      return !!found && target.contains(found);
+    }));
+    let square = false;
+    for (let y = 0; y + 24 <= height && !square; ++y)
+      for (let x = 0; x + 24 <= width && !square; ++x)
+        square = hits.slice(y, y + 24).every((row) => row.slice(x, x + 24).every(Boolean));
+    return [target.getAttribute('aria-label') || target.textContent.trim() || target.className, square];
+  });
+}, scope);
+
+test('on a phone every control a finger presses has a hit area of at least 24 × 24 CSS pixels; menus open above all', async (t) => {
+  const { page } = await openGame(t, { width: 390, height: 844, touch: true });
+  const found = await boxes(page);
+  assert.ok(found.scale < 0.85 && found.scale > 0.8, `scale ${found.scale}`);
+  const small = async (what, scope) => {
+    const targets = await fingerTargets(page, scope);
+    assert.ok(targets.length > 0, what);
+    return targets.filter(([, square]) => !square).map(([name]) => `${what}: ${name}`);
+  };
+  const missed = await small('the window', '.holder.main .window');
+  const titles = await page.$$eval('.holder.main .menutitle', (all) => all.map((title) => title.textContent));
+  for (const title of titles) {
+    await chooseMenu(page, title);
+    assert.ok(await page.$eval('.menu:not([hidden])', (menu) => menu.matches(':popover-open')), `${title} in the top layer`);
+    missed.push(...await small(title, '.menu:popover-open'));
+    await page.keyboard.press('Escape');
+  }
+  await chooseMenu(page, '(ファイル)', 'はやさ');
+  assert.equal(await page.$$eval('.menu:popover-open', (menus) => menus.length), 2, 'the submenu in the top layer too');
+  missed.push(...await small('はやさ', '.menu.sub:popover-open'));
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape');
+  await chooseMenu(page, '(ヘルプ)', 'あそびかた');
+  await page.waitForSelector('.holder.floating:not([hidden])');
+  missed.push(...await small('the help window', '.holder.floating'));
+  await page.click('.holder.floating .close');
+  await chooseMenu(page, '(ヘルプ)', 'バージョン情報');
+  await openBox(page);
+  missed.push(...await small('the box', 'dialog[open]'));
+  await pressBoxButton(page, 'OK');
+  await chooseMenu(page, '(ファイル)', '色のせってい');
+  await openBox(page);
+  missed.push(...await small('the colour chooser', 'dialog[open]'));
+  await pressBoxButton(page, 'キャンセル');
+  assert.deepEqual(missed, []);
 });
 
 // Chromium names the fonts that really drew a node's text: Japanese captions must come from a

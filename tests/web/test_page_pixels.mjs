@@ -184,6 +184,30 @@ async function notShownAsDrawn(page, names, ratio) {
   }, names, shot, ratio);
 }
 
+// The game window's frame between its border and its client area, in device pixels to the left,
+// the right and below (above stands the menu bar), as the screen shows it: the frame's own colour
+// counted out from the client area's edge.
+async function framePadding(page, ratio) {
+  const shot = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (base64, ratio) => {
+    const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))]));
+    const screen = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+    screen.drawImage(bitmap, 0, 0);
+    const frame = getComputedStyle(document.querySelector('.holder.main .window')).backgroundColor.match(/\d+/g).slice(0, 3).join();
+    const at = (x, y) => Array.from(screen.getImageData(x, y, 1, 1).data.slice(0, 3)).join();
+    const client = document.querySelector('.holder.main .client').getBoundingClientRect();
+    const [left, right, bottom] = [client.left, client.right, client.bottom].map((css) => Math.round(css * ratio));
+    const middle = { x: Math.round(((client.left + client.right) / 2) * ratio), y: Math.round(((client.top + client.bottom) / 2) * ratio) };
+    const count = (from, step, pixel) => {
+      let n = 0;
+      while (pixel(from + n * step) === frame) ++n;
+      return n;
+    };
+    return { left: count(left - 1, -1, (x) => at(x, middle.y)), right: count(right, 1, (x) => at(x, middle.y)),
+             bottom: count(bottom, 1, (y) => at(middle.x, y)) };
+  }, shot, ratio);
+}
+
 const Cells = ['Image1(0)', 'Image1(1)', 'Image1(2)', 'Image3(0)', 'Image3(1)', 'Image3(2)', 'Image4(0)', 'Image4(1)', 'Image4(2)'];
 
 // The lamps lit at the moment.
@@ -206,6 +230,8 @@ test('cells and lamps are drawn at device pixels at every pixel ratio', async (t
       assert.deepEqual([cell.width, cell.height], [Math.round(129 * ratio), Math.round(65 * ratio)]);
       assert.ok(checkCell(cell, bear, Grey, line) > 100);
       assert.deepEqual(await notShownAsDrawn(page, Cells, ratio), [], 'cells the screen shows otherwise than drawn');
+      const edge = Math.round(3 * ratio);
+      assert.deepEqual(await framePadding(page, ratio), { left: edge, right: edge, bottom: edge }, 'the frame\'s padding');
       // Across the middle row, each run of one colour is at least one whole symbol pixel wide: no
       // thin seams of a blended or stretched column.
       const block = (cell.width - 2 * line) / 32;
@@ -239,10 +265,12 @@ test('cells and lamps are drawn at device pixels at every pixel ratio', async (t
 });
 
 // Zoom changes the page's width in CSS pixels as well as the ratio; a move to another screen may
-// change the ratio alone, which the page hears only from its resolution query. Chromium's emulated
-// metrics change the ratio without asking the page's media queries again, as a real screen change
-// does; emulated media make it ask them. Emulated metrics lay the page out in whole CSS pixels, so
-// that the screen is compared at whole ratios only.
+// change the ratio alone, which the page hears from its resolution query, or from a canvas's size
+// in device pixels changing (ResizeObserver). Chromium's emulated metrics change the ratio with
+// none of these: no resize, no change of the query, and a canvas's device-pixel size as before
+// (Chromium 156 reports it unscaled under emulation); emulated media make it ask the query again.
+// Emulated metrics lay the page out in whole CSS pixels, so that the screen is compared at whole
+// ratios only.
 test('the canvases are painted again at a new pixel ratio, with the page\'s width changed or not', async (t) => {
   const { page } = await openGame(t);
   await page.evaluate(() => {

@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { mark, openBox, openGame } from './lib/game-page.mjs';
+import { gameReady, mark, openBox, openGame } from './lib/game-page.mjs';
 
 const shots = process.env.ROTAMO_SCREENSHOTS || path.resolve('tests/web/screenshots');
 mkdirSync(shots, { recursive: true });
@@ -136,7 +136,7 @@ test('boxes answered by mouse, and the end: the windows go and a new game can st
   assert.equal(await page.$eval('.ended p', (e) => e.textContent), 'ゲームは終了しました。');
   await page.screenshot({ path: path.join(shots, 'page_ended.png') });
   await Promise.all([page.waitForNavigation(), clickAt(page, '.ended button')]);
-  await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]'));
+  await page.waitForFunction(gameReady);
   await mark(page);
   assert.equal(await page.$eval(named('Label4'), (e) => e.textContent), '20');
 });

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchChromium, recordPolicyBreaches, serveFolders } from './lib/browser.mjs';
-import { webFolder } from './lib/game-page.mjs';
+import { gameReady, webFolder } from './lib/game-page.mjs';
 
 const singleFile = process.env.ROTAMO_SINGLE_PAGE || path.resolve('rotamo.html');
 
@@ -21,7 +21,7 @@ async function openPage(t, address) {
   page.on('pageerror', (error) => errors.push(error.message));
   const violations = await recordPolicyBreaches(page);
   await page.goto(address, { waitUntil: 'load' });
-  await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]'));
+  await page.waitForFunction(gameReady);
   assert.deepEqual(violations, [], 'the game starts within its policy');
   assert.deepEqual(errors, []);
   const policies = await page.$$eval('meta[http-equiv="Content-Security-Policy"]', (metas) => metas.map((m) => m.content));
@@ -60,14 +60,21 @@ async function provoke(page, violations) {
     assert.ok(reported(directive), `a breach of ${directive} is reported: ${violations.join(' | ')}`);
 }
 
-test('the served page allows only its own files, its hashed loader and WebAssembly', async (t) => {
+// One hash for each of the page's own inline scripts or styles, and nothing else inline.
+async function hashes(page, policy, directive, selector) {
+  assert.equal(policy[directive].filter((source) => source.startsWith("'sha256-")).length,
+               await page.$$eval(selector, (elements) => elements.length), `one hash in ${directive} for each ${selector}`);
+}
+
+test('the served page allows only its own files, its hashed inline code and WebAssembly', async (t) => {
   const server = await serveFolders({ '/': webFolder });
   t.after(() => server.close());
   const { page, violations, policy } = await openPage(t, `${server.origin}/index.html`);
   assert.deepEqual(policy['default-src'], ["'none'"]);
   assert.deepEqual(policy['script-src'].filter((source) => !source.startsWith("'sha256-")), ["'self'", "'wasm-unsafe-eval'"]);
-  assert.equal(policy['script-src'].filter((source) => source.startsWith("'sha256-")).length, 1);
-  assert.deepEqual(policy['style-src'], ["'self'"]);
+  await hashes(page, policy, 'script-src', 'script:not([src])');
+  assert.deepEqual(policy['style-src'].filter((source) => !source.startsWith("'sha256-")), ["'self'"]);
+  await hashes(page, policy, 'style-src', 'style');
   assert.deepEqual(policy['img-src'], ['data:']);
   assert.deepEqual(policy['connect-src'], ["'self'"]);
   await provoke(page, violations);
@@ -79,8 +86,9 @@ test('the one-file page allows only its own hashed script and style, and WebAsse
   const scripts = policy['script-src'];
   assert.equal(scripts.at(-1), "'wasm-unsafe-eval'");
   assert.ok(scripts.slice(0, -1).every((source) => source.startsWith("'sha256-")));
-  assert.equal(scripts.length - 1, await page.$$eval('script:not([src])', (s) => s.length), 'one hash for each of the page\'s own scripts');
-  assert.deepEqual(policy['style-src'].map((source) => source.slice(0, 8)), ["'sha256-"]);
+  await hashes(page, policy, 'script-src', 'script:not([src])');
+  assert.ok(policy['style-src'].every((source) => source.startsWith("'sha256-")));
+  await hashes(page, policy, 'style-src', 'style');
   assert.deepEqual(policy['img-src'], ['data:']);
   assert.equal(policy['connect-src'], undefined);
   await provoke(page, violations);

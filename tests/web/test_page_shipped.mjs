@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchChromium, watchPolicy } from './lib/browser.mjs';
-import { control, mark, openGame, webFolder } from './lib/game-page.mjs';
+import { control, gameReady, mark, openGame, pageFiles, webFolder } from './lib/game-page.mjs';
 
 const shippedFolder = process.env.ROTAMO_SHIPPED_FOLDER || path.resolve('web');
 const singleFile = process.env.ROTAMO_SINGLE_PAGE || path.resolve('rotamo.html');
@@ -16,14 +16,18 @@ const singleFile = process.env.ROTAMO_SINGLE_PAGE || path.resolve('rotamo.html')
 const HookWords = ['rotamoInjectFault', 'rotamoFinished', 'injected script error'];
 
 test('the tests load the shipped page but for its script; the shipped files name none of their hooks', () => {
-  for (const name of ['index.html', 'page.css', 'manifest.webmanifest', 'rotamo.wasm'])
-    assert.ok(readFileSync(path.join(webFolder, name)).equals(readFileSync(path.join(shippedFolder, name))), `${name} is the same`);
-  const tested = readFileSync(path.join(webFolder, 'rotamo.js'), 'utf8');
-  for (const word of HookWords) assert.ok(tested.includes(word), `the tests' script has ${word}`);
-  for (const file of [path.join(shippedFolder, 'rotamo.js'), singleFile]) {
-    const shipped = readFileSync(file, 'utf8');
-    assert.deepEqual(HookWords.filter((word) => shipped.includes(word)), [], `${path.basename(file)} names no hook`);
-  }
+  const [, style, script, wasm] = pageFiles(shippedFolder);
+  const tested = pageFiles(webFolder);
+  assert.deepEqual([tested[1], tested[3]], [style, wasm], 'the same style sheet and WebAssembly');
+  assert.notEqual(tested[2], script);
+  const read = (folder, name) => readFileSync(path.join(folder, name), 'utf8');
+  // The policy names the page's inline scripts by their hashes, one of which names the script.
+  const page = (folder) => read(folder, 'index.html').replace(/<meta http-equiv="Content-Security-Policy"[^>]*>/, '');
+  assert.equal(page(webFolder), page(shippedFolder).replaceAll(script, tested[2]), 'the same page but for its script\'s name');
+  assert.equal(read(webFolder, 'manifest.webmanifest'), read(shippedFolder, 'manifest.webmanifest'));
+  for (const word of HookWords) assert.ok(read(webFolder, tested[2]).includes(word), `the tests' script has ${word}`);
+  for (const shipped of [read(shippedFolder, script), readFileSync(singleFile, 'utf8')])
+    assert.deepEqual(HookWords.filter((word) => shipped.includes(word)), []);
 });
 
 // What any script on the page can reach of the page's own: the program's calls alone, none of
@@ -52,6 +56,6 @@ test('the one-file page opens only the program\'s calls, frozen', async (t) => {
   const page = await browser.newPage();
   await watchPolicy(t, page);
   await page.goto(pathToFileURL(singleFile).href, { waitUntil: 'load' });
-  await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]'));
+  await page.waitForFunction(gameReady);
   assert.deepEqual(await exposed(page), { frozen: true, open: [] });
 });

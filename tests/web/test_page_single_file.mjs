@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchChromium, watchPolicy } from './lib/browser.mjs';
-import { control, mark } from './lib/game-page.mjs';
+import { control, gameReady, mark } from './lib/game-page.mjs';
 
 const singleFile = process.env.ROTAMO_SINGLE_PAGE || path.resolve('rotamo.html');
 
@@ -19,7 +19,7 @@ test('the one-file page plays from a file: address, with nothing fetched', async
   await watchPolicy(t, page);
   const address = pathToFileURL(singleFile).href;
   await page.goto(address, { waitUntil: 'load' });
-  await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]'));
+  await page.waitForFunction(gameReady);
   assert.equal(await page.title(), '今日の調子は？');
   await mark(page);
   await page.click(control('Command5'));

@@ -22,17 +22,33 @@ function fileWithin(folder, name) {
 }
 
 // Serves each folder under its prefix: {'/program/': '/path/to/build/tests'}; types may name other
-// content types by extension, as another server would.
-export async function serveFolders(folders, types = {}) {
+// content types by extension, as another server would. Every answer is read from the folder as it
+// is then, and says not to keep it; or, with datedOnly, as many static servers do (python's
+// among them), only when the file was last changed, to the second, answering a request that
+// names that time or a later one with 304 Not Modified, so that the browser may keep it as it likes.
+export async function serveFolders(folders, types = {}, { datedOnly = false } = {}) {
   const server = createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     for (const prefix of Object.keys(folders)) {
       if (!url.pathname.startsWith(prefix)) continue;
       try {
         const file = fileWithin(folders[prefix], decodeURIComponent(url.pathname.slice(prefix.length)));
-        if (!file || !statSync(file).isFile()) break;
-        response.writeHead(200, { 'Content-Type': types[path.extname(file)] || ContentTypes[path.extname(file)] || 'application/octet-stream',
-                                  'Cache-Control': 'no-store' });
+        const stat = file && statSync(file);
+        if (!stat || !stat.isFile()) break;
+        const headers = { 'Content-Type': types[path.extname(file)] || ContentTypes[path.extname(file)] || 'application/octet-stream' };
+        if (datedOnly) {
+          const changed = Math.floor(stat.mtimeMs / 1000) * 1000;
+          headers['Last-Modified'] = new Date(changed).toUTCString();
+          const since = Date.parse(request.headers['if-modified-since'] || '');
+          if (since >= changed) {
+            response.writeHead(304, headers);
+            response.end();
+            return;
+          }
+        } else {
+          headers['Cache-Control'] = 'no-store';
+        }
+        response.writeHead(200, headers);
         response.end(readFileSync(file));
         return;
       } catch {

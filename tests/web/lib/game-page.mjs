@@ -1,10 +1,23 @@
 // The built page (build folder's web/) opened in Chromium for one test, and what the tests read
 // back from it: the game window's controls by their window names, boxes, pixels.
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after } from 'node:test';
 import { launchChromium, serveFolders, watchPolicy } from './browser.mjs';
 
 export const webFolder = process.env.ROTAMO_WEB_FOLDER || path.resolve('web');
+
+// The game's window shown and the program's: nothing is left of the window the page's HTML shows
+// before the program has taken it over (platform/web/page/script/StartWindow.js).
+export const gameReady = () => !document.querySelector('[data-made]') && document.querySelector('.holder.main:not([hidden]) .cell[aria-label]');
+
+// The page's own files as its index.html names them: itself, then its style sheet, script and
+// WebAssembly, each named after what it holds.
+export function pageFiles(folder = webFolder) {
+  const page = readFileSync(path.join(folder, 'index.html'), 'utf8');
+  const named = (pattern) => pattern.exec(page)[1];
+  return ['index.html', named(/<link rel="stylesheet" href="([^"]+)"/), named(/scriptFile: '([^']+)'/), named(/wasmFile: '([^']+)'/)];
+}
 
 // The game window's controls in the order the game makes them, which the elements' numbers keep.
 export const ControlNames = [
@@ -27,13 +40,18 @@ after(async () => {
 });
 
 // beforeLoad(page) runs on the new page before it loads, to watch it from its first moment.
-// folder is the served folder, the built one unless a test serves a copy of its own.
+// folder is the served folder, the built one unless a test serves a copy of its own; folders
+// serves several, each under its prefix, and address is the page opened. datedOnly: the server
+// says when each file was changed and nothing of caching (lib/browser.mjs). holdWasm holds the
+// answer for the program's WebAssembly back until release() is called: the page is loaded, and
+// shows its window, but the program has not taken it over.
 // ownBrowser starts a browser for the test alone, on a profile of its own, for what Chromium
 // refuses in a context like the shared browser's (installing the page as an app); so does
 // screenRatio, a headless screen of that pixel ratio, which is the browser's own.
 export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, screenRatio = null, touch = false, beforeLoad = null,
-                                    folder = webFolder, ownBrowser = false } = {}) {
-  const server = await serveFolders({ '/': folder });
+                                    folder = webFolder, ownBrowser = false, folders = { '/': folder }, address = '/index.html',
+                                    datedOnly = false, holdWasm = false } = {}) {
+  const server = await serveFolders(folders, {}, { datedOnly });
   // A context of its own has a fresh profile too: no storage, cache or worker of an earlier test.
   const browser = ownBrowser || screenRatio ? await launchChromium({ lang, width, height, screenRatio }) : null;
   const context = browser ? browser.defaultBrowserContext() : await (await browserFor(lang)).createBrowserContext();
@@ -55,9 +73,18 @@ export async function openGame(t, { lang = 'ja-JP', width = 1024, height = 768, 
   page.on('request', (request) => requests.push(request.url()));
   const violations = await watchPolicy(t, page);
   if (beforeLoad) await beforeLoad(page);
-  await page.goto(`${server.origin}/index.html`, { waitUntil: 'load' });
-  await page.waitForFunction(() => document.querySelector('.holder.main:not([hidden]) .cell[aria-label]'));
-  return { page, errors, requests, violations, origin: server.origin, server, context };
+  let release = () => {};
+  if (holdWasm) {
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.setRequestInterception(true);
+    page.on('request', async (request) => {
+      if (request.url().endsWith('.wasm')) await held;
+      request.continue();
+    });
+  }
+  await page.goto(`${server.origin}${address}`, { waitUntil: 'load' });
+  if (!holdWasm) await page.waitForFunction(gameReady);
+  return { page, errors, requests, violations, origin: server.origin, server, context, release };
 }
 
 // A selector for one of the game window's controls.

@@ -1,6 +1,6 @@
 // The cells' and lamps' canvases: placed on whole device pixels and painted with the program's pixels.
 
-import { pixelRatio } from './PixelRatio.js';
+import { pixelRatio, watchDevicePixels } from './PixelRatio.js';
 import { contexts, elements } from './Shared.js';
 
 // A canvas holds its pixels at device size; its box starts and ends on whole device pixels,
@@ -23,6 +23,7 @@ export function placeCanvas(canvas) {
   canvas.style.height = css(device(height), Math.floor);
   canvas.width = Math.max(1, device(width));
   canvas.height = Math.max(1, device(height));
+  watchDevicePixels(canvas);
 }
 
 // A cell's pixels are all opaque, which its canvas is told; a lamp is transparent around it.
@@ -40,6 +41,7 @@ export function drawPixels(id, key, rgba, width, height) {
     contexts.set(id, context);
   }
   context.putImageData(images.get(key), 0, 0);
+  canvas.removeAttribute('data-picture');
 }
 
 export function forgetPixels(keys) {

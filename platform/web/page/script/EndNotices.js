@@ -40,11 +40,19 @@ export function showStopped(cause) {
   showNotice('エラーのため、ゲームが止まりました。', 'alert', 'ended stopped');
 }
 
+// Only an error of the game's own stops it: one raised in the page's script or in the program it
+// calls, which its stack shows, not one of a script something else put on the page (a browser
+// extension's, say). The page's script is rotamo.js, or the page itself where it stands inline.
+const ownScript = (document.currentScript && document.currentScript.src) || location.href.split('#')[0];
+function ours(error, filename) {
+  return filename === ownScript || !!(error && typeof error.stack === 'string' && error.stack.includes(ownScript));
+}
+
 window.addEventListener('error', function (event) {
-  showStopped(event.error || event.message);
+  if (ours(event.error, event.filename)) showStopped(event.error || event.message);
 });
 window.addEventListener('unhandledrejection', function (event) {
-  showStopped(event.reason);
+  if (ours(event.reason, '')) showStopped(event.reason);
 });
 
 // The program's main is over: the page has nothing more to do, the end's notice being up.

@@ -1,6 +1,7 @@
 // The queue of what the user did, which the program takes between its waits, and the wait that
 // the first event or the time's end cuts short.
 
+import { finishTakeOver } from './StartWindow.js';
 import { tellAnnouncements } from './StatusRegion.js';
 
 const queue = [];
@@ -58,10 +59,12 @@ export function waitForEvent(milliseconds, resume) {
 
 // The outermost loop returns to the browser instead, and the page calls its next turn; true
 // when an event is queued already, which the turn takes at once. The first turn comes as soon as
-// the browser has had the thread.
+// the browser has had the thread, and takes first what was pressed before the program had
+// taken its window over.
 let takeTurn = null;
 export function startTurns(turn) {
   takeTurn = turn;
+  finishTakeOver();
   resumeAtEventOrTime(0, takeTurn);
 }
 

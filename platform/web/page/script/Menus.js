@@ -3,6 +3,7 @@
 import { post } from './EventQueue.js';
 // The menus' keys, listened to from the start.
 import './MenuKeyboard.js';
+import { hideMenu, makePopover, showMenu } from './MenuPlacing.js';
 import { elements, forms, make, newId, state } from './Shared.js';
 import { focusWindow, inMenuBar, usable } from './WindowFocus.js';
 import { formShown } from './WindowFrames.js';
@@ -32,6 +33,9 @@ export function newMenu(formId, caption) {
   menu.setAttribute('role', 'menu');
   menu.setAttribute('aria-label', caption);
   menu.hidden = true;
+  makePopover(menu, function () {
+    closeMenus(true);
+  });
   const root = make('div', 'menuroot');
   root.append(title, menu);
   title.menu = menu;
@@ -70,6 +74,9 @@ export function newMenuItem(parentId, caption, kind) {
       menu.setAttribute('role', 'menu');
       menu.setAttribute('aria-label', caption);
       menu.hidden = true;
+      makePopover(menu, function () {
+        closeSubmenusBelow(item.inMenu);
+      });
       item.menu = menu;
       menu.owner = item;
       placed = make('div', 'itemholder');
@@ -115,7 +122,7 @@ export function openMenu(title, focusFirst) {
     state.focusBeforeMenu = document.activeElement;
   }
   title.setAttribute('aria-expanded', 'true');
-  title.menu.hidden = false;
+  showMenu(title.menu, title);
   title.focus({ preventScroll: true });
   if (focusFirst) focusItem(title.menu, 0);
 }
@@ -123,14 +130,14 @@ export function openMenu(title, focusFirst) {
 export function openSubmenu(item, focusFirst) {
   closeSubmenusBelow(item.inMenu);
   item.setAttribute('aria-expanded', 'true');
-  item.menu.hidden = false;
+  showMenu(item.menu, item);
   if (focusFirst) focusItem(item.menu, 0);
 }
 
 export function closeSubmenusBelow(menu) {
   menu.querySelectorAll(':scope > .itemholder > .submenu[aria-expanded="true"]').forEach(function (item) {
     item.setAttribute('aria-expanded', 'false');
-    item.menu.hidden = true;
+    hideMenu(item.menu);
     closeSubmenusBelow(item.menu);
   });
 }
@@ -139,7 +146,7 @@ export function closeSubmenusBelow(menu) {
 export function closeMenus(keepFocus) {
   document.querySelectorAll('.menutitle[aria-expanded="true"]').forEach(function (title) {
     title.setAttribute('aria-expanded', 'false');
-    title.menu.hidden = true;
+    hideMenu(title.menu);
     closeSubmenusBelow(title.menu);
   });
   if (!keepFocus) leaveMenuBar();

@@ -31,3 +31,17 @@ function watchPixelRatio() {
 }
 watchPixelRatio();
 window.addEventListener('resize', checkPixelRatio);
+
+// Neither of those hears every change everywhere; each canvas's size in device pixels, which the
+// platform tells whatever changed it (zoom, a move to another screen), is watched as well.
+let devicePixels = null;
+export function watchDevicePixels(canvas) {
+  if (canvas.rotamoWatched || !window.ResizeObserver) return;
+  canvas.rotamoWatched = true;
+  if (!devicePixels) devicePixels = new ResizeObserver(checkPixelRatio);
+  try {
+    devicePixels.observe(canvas, { box: 'device-pixel-content-box' });
+  } catch {
+    devicePixels.observe(canvas);
+  }
+}

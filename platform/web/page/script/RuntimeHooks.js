@@ -5,25 +5,19 @@
 import { showStopped } from './EndNotices.js';
 
 // The page's head has started compiling the program (index.html); it is instantiated once this
-// script has the imports. A server that does not call the file application/wasm makes streaming
-// fail, and the bytes are then compiled as they are.
+// script has the imports. A program file that did not load stops the game with the page's notice
+// of which file and how; anything else that fails here is the program's own error.
 if (Module.compiledWasm) {
   Module.instantiateWasm = function (imports, receiveInstance) {
     Module.compiledWasm
-      .catch(function () {
-        return fetch('rotamo.wasm').then(function (response) {
-          return response.arrayBuffer();
-        }).then(function (bytes) {
-          return WebAssembly.compile(bytes);
-        });
-      })
       .then(function (module) {
         return WebAssembly.instantiate(module, imports).then(function (instance) {
           receiveInstance(instance, module);
         });
       })
       .catch(function (error) {
-        showStopped(error);
+        if (error && error.name === 'LoadError' && Module.loadFailed) Module.loadFailed(error.message);
+        else showStopped(error);
       });
     return {};
   };

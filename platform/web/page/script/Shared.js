@@ -7,6 +7,8 @@
 // linked with (../join_script.py), in the order a browser would run them from Page.js, or from
 // TestPage.js for the page the tests load. This one holds what the others share.
 
+import { takeStartElement } from './StartWindow.js';
+
 export const AnswerOk = 1;
 export const AnswerYes = 6;
 export const AnswerNo = 7;
@@ -43,8 +45,9 @@ export function inEnglish(element) {
   return element;
 }
 
+// A new element, or the start window's one that stands for it (StartWindow.js).
 export function make(tag, className, text) {
-  const element = document.createElement(tag);
+  const element = takeStartElement(tag, className) || document.createElement(tag);
   if (className) element.className = className;
   if (text !== undefined) element.textContent = text;
   return element;

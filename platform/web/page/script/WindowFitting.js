@@ -4,11 +4,16 @@ import { pixelRatio } from './PixelRatio.js';
 import { FrameBorder, forms } from './Shared.js';
 import { keepWindowsInside } from './WindowPlacing.js';
 
-// Narrower than the window, the page shows it smaller, keeping its proportions.
+// Narrower than the window, the page shows it smaller, keeping its proportions, by the scale its
+// first frame had (index.html). The frame's padding is a whole number of device pixels, so that at
+// a fractional ratio it is as wide on the right as on the left.
 export function fit(form) {
+  const ratio = pixelRatio();
+  form.frame.style.padding = Math.max(1, Math.round((FrameBorder - 1) * ratio)) / ratio + 'px';
   const width = form.width + 2 * FrameBorder;
   const scale = Math.min(1, (document.documentElement.clientWidth - 8) / width);
   form.frame.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+  form.frame.style.setProperty('--window-scale', String(scale));
   if (form.main) {
     form.holder.style.width = width * scale + 'px';
     form.holder.style.height = form.frame.offsetHeight * scale + 'px';

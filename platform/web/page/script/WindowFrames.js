@@ -7,7 +7,7 @@ import { contexts, desk, elements, forms, hex, inEnglish, japanese, make, newId,
 import { makeMovable } from './WindowDragging.js';
 import { fit } from './WindowFitting.js';
 import { bringToFront, focusWindow, makeActivatable } from './WindowFocus.js';
-import { placeNewWindow } from './WindowPlacing.js';
+import { centreGameWindow, placeNewWindow } from './WindowPlacing.js';
 
 export function newForm(caption, width, height) {
   const id = newId();
@@ -117,6 +117,7 @@ export function hideForm(id) {
   const hadFocus = form.holder.contains(document.activeElement);
   form.holder.hidden = true;
   form.placed = false;
+  centreGameWindow();
   const main = forms.get(state.mainForm);
   if (hadFocus && main && main !== form && !main.holder.hidden && !document.querySelector('dialog[open]')) focusWindow(main);
 }

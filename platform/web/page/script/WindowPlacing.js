@@ -18,14 +18,17 @@ export function moveWindowTo(form, left, top) {
 
 // After the page is resized or a phone turned, windows left outside come back in.
 export function keepWindowsInside() {
+  centreGameWindow();
   forms.forEach(function (form) {
     if (!form.main && !form.holder.hidden) moveWindowTo(form, form.holder.offsetLeft, form.holder.offsetTop);
   });
 }
 
 // A new window opens beside the game's controls, covering none of them, where the page has room:
-// to their right, their left or below them. Where it has not (a phone), it opens over the game's
-// window, a little down and right, leaving its menu bar free.
+// to their right, their left or below them. Where the page is wide enough for both side by side
+// but the game's window, centred, leaves too little room on either side, the game's window moves
+// aside to make it, until no other window is shown. Where the page has no room (a phone), the new
+// window opens over the game's, a little down and right, leaving its menu bar free.
 export function placeNewWindow(form) {
   const main = forms.get(state.mainForm);
   const Gap = 8;
@@ -39,7 +42,11 @@ export function placeNewWindow(form) {
   const box = form.frame.getBoundingClientRect();
   const page = document.documentElement;
   const top = Math.max(0, Math.round(under.top));
-  if (controls.right + Gap + box.width <= page.clientWidth) {
+  const short = Math.ceil(controls.right + Gap + box.width - page.clientWidth);
+  if (short > 0 && short <= Math.floor(under.left)) {
+    moveGameWindowAside(main, short);
+    moveWindowTo(form, Math.ceil(controls.right) - short + Gap, top);
+  } else if (controls.right + Gap + box.width <= page.clientWidth) {
     moveWindowTo(form, Math.ceil(controls.right) + Gap, top);
   } else if (controls.left - Gap - box.width >= 0) {
     moveWindowTo(form, Math.floor(controls.left - Gap - box.width), top);
@@ -48,6 +55,21 @@ export function placeNewWindow(form) {
   } else {
     moveWindowTo(form, Math.round(under.left) + 40, Math.round(under.top) + 56);
   }
+}
+
+// The game's window, centred in the page, moved left by so many CSS pixels, or back.
+function moveGameWindowAside(main, left) {
+  main.holder.style.left = left ? -left + 'px' : '';
+  snapToDevicePixels(main);
+}
+
+// The game's window stands centred again once no other window is shown, or once the page is too
+// narrow for it to stand so far aside.
+export function centreGameWindow() {
+  const main = forms.get(state.mainForm);
+  if (!main || !main.holder.style.left) return;
+  const others = Array.from(forms.values()).some((form) => !form.main && !form.holder.hidden);
+  if (!others || main.holder.offsetLeft < 0) moveGameWindowAside(main, 0);
 }
 
 // Where a window's shown controls and its menu bar lie on the page, all together.
