@@ -5,18 +5,7 @@ import { createServer } from 'node:http';
 import { readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-
-const Types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript',
-  '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
-  '.png': 'image/png',
-};
-
-function fileWithin(folder, name) {
-  const root = path.resolve(folder);
-  const file = path.resolve(root, `.${path.sep}${name}`);
-  return file.startsWith(root + path.sep) ? file : null;
-}
+import { ContentTypes as Types, fileWithin } from '../../tests/web/lib/browser.mjs';
 
 // folders: { '/prefix/': folder }; pages: { '/address': text } served as HTML beside them.
 export async function serveGzipped(folders, pages = {}) {

@@ -11,51 +11,8 @@ XVFB_PID=""
 BUS_PID=""
 GAME_PID=""
 
-log() {
-    echo "[$(date +%T.%3N)] $*"
-}
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-now_ms() {
-    date +%s%3N
-}
-
-# Runs the command again and again until it succeeds; fails once the seconds have passed.
-wait_until() {
-    local seconds=$1
-    shift
-    local deadline=$(($(now_ms) + seconds * 1000))
-    until "$@"; do
-        (($(now_ms) < deadline)) || return 1
-        sleep "$POLL_SECONDS"
-    done
-}
-
-# Alive and not yet a zombie: a child that has ended stays in /proc until it is waited for.
-process_alive() {
-    local state
-    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
-    [ -n "$state" ] && [ "$state" != Z ]
-}
-
-process_ended() {
-    ! process_alive "$1"
-}
-
-# Asks a process of ours to end, then forces it; reaps it either way.
-stop_process() {
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    if process_alive "$pid"; then
-        kill -TERM "$pid" 2>/dev/null || true
-        wait_until "$STOP_SECONDS" process_ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
-    fi
-    wait "$pid" 2>/dev/null || true
-}
+# shellcheck source=tests/lib/processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../lib/processes.sh"
 
 # A failed run shows what the programs said; the screenshots stay in SHOT_DIR.
 show_logs() {

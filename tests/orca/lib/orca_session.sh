@@ -10,50 +10,8 @@ readonly STOP_SECONDS=10
 
 STARTED_PIDS=()
 
-log() {
-    echo "[$(date +%T.%3N)] $*"
-}
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-now_ms() {
-    date +%s%3N
-}
-
-# Runs the command again and again until it succeeds; fails once the seconds have passed. The
-# seconds only bound a wait that something has gone wrong in: every wait is for an event.
-wait_until() {
-    local seconds=$1
-    shift
-    local deadline=$(($(now_ms) + seconds * 1000))
-    until "$@"; do
-        (($(now_ms) < deadline)) || return 1
-        sleep "$POLL_SECONDS"
-    done
-}
-
-process_alive() {
-    local state
-    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
-    [ -n "$state" ] && [ "$state" != Z ]
-}
-
-process_ended() {
-    ! process_alive "$1"
-}
-
-stop_process() {
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    if process_alive "$pid"; then
-        kill -TERM "$pid" 2>/dev/null || true
-        wait_until "$STOP_SECONDS" process_ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
-    fi
-    wait "$pid" 2>/dev/null || true
-}
+# shellcheck source=tests/lib/processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../lib/processes.sh"
 
 # The folders of the session, made before the session bus starts: a home whose speech-dispatcher
 # logs what it is given and plays it through libao's null driver (with no audio sink at all it

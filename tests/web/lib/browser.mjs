@@ -7,7 +7,7 @@ import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
 
-const ContentTypes = {
+export const ContentTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript',
   '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.png': 'image/png',
   '.webmanifest': 'application/manifest+json',
@@ -15,7 +15,7 @@ const ContentTypes = {
 
 // The file a request names inside folder, or null when the name climbs out of it (an encoded
 // "../", say): the server hands out its folders' files and nothing beside them.
-function fileWithin(folder, name) {
+export function fileWithin(folder, name) {
   const root = path.resolve(folder);
   const file = path.resolve(root, `.${path.sep}${name}`);
   return file.startsWith(root + path.sep) ? file : null;

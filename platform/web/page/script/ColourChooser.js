@@ -1,6 +1,6 @@
 // The colour chooser: a grid of colours, one radio group, and a field for any other.
 
-import { dialogButton, newDialog, runDialog } from './ModalBoxes.js';
+import { dialogButton, moveWithArrows, newDialog, runDialog } from './ModalBoxes.js';
 import { ChooserCancelled, hex, inEnglish, japanese, make, newId } from './Shared.js';
 
 // The greys, from black to white, with their names.
@@ -62,7 +62,7 @@ function parseColour(text) {
   return match ? parseInt(match[1], 16) : null;
 }
 
-// The swatches as one radio group: one Tab stop, the arrow keys move the choice, wrapping.
+// The swatches as one radio group: one Tab stop, the arrow keys move the choice, round.
 function swatchGroup(colours, choose) {
   const grid = make('div', 'swatches');
   grid.setAttribute('role', 'radiogroup');
@@ -79,15 +79,8 @@ function swatchGroup(colours, choose) {
     swatch.setAttribute('aria-label', colour.name);
     grid.appendChild(swatch);
   });
-  grid.addEventListener('keydown', function (event) {
-    const step = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[event.key];
-    const all = Array.from(grid.children);
-    const at = all.indexOf(document.activeElement);
-    if (!step || at < 0) return;
-    event.preventDefault();
-    const next = all[(at + step + all.length) % all.length];
-    next.focus();
-    choose(Number(next.dataset.rgb));
+  moveWithArrows(grid, function (swatch) {
+    choose(Number(swatch.dataset.rgb));
   });
   return grid;
 }

@@ -1,6 +1,6 @@
 // The message box: a prompt with OK, or with Yes and No.
 
-import { dialogButton, newDialog, runDialog } from './ModalBoxes.js';
+import { dialogButton, moveWithArrows, newDialog, runDialog } from './ModalBoxes.js';
 import { AnswerNo, AnswerOk, AnswerYes, inEnglish, japanese, make, newId } from './Shared.js';
 
 export function openMessageBox(title, prompt, yesNo) {
@@ -33,15 +33,7 @@ export function openMessageBox(title, prompt, yesNo) {
       close(AnswerOk);
     });
   }
-  // The arrow keys move between the buttons, as on the desktop.
-  buttons.addEventListener('keydown', function (event) {
-    const step = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[event.key];
-    const all = Array.from(buttons.children);
-    const at = all.indexOf(document.activeElement);
-    if (!step || at < 0) return;
-    event.preventDefault();
-    all[(at + step + all.length) % all.length].focus();
-  });
+  moveWithArrows(buttons);
   buttons.firstChild.setAttribute('aria-describedby', dialog.getAttribute('aria-labelledby') + ' ' + text.id);
   buttons.firstChild.focus();
   return id;

@@ -27,6 +27,21 @@ export function dialogButton(word, onPress) {
   return button;
 }
 
+// The arrow keys move the focus among the container's children, round, as on the desktop; moved
+// is told of each child that gets it.
+export function moveWithArrows(container, moved) {
+  container.addEventListener('keydown', function (event) {
+    const step = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[event.key];
+    const all = Array.from(container.children);
+    const at = all.indexOf(document.activeElement);
+    if (!step || at < 0) return;
+    event.preventDefault();
+    const next = all[(at + step + all.length) % all.length];
+    next.focus();
+    if (moved) moved(next);
+  });
+}
+
 // To the control that had the focus before the box, or, gone grey or hidden meanwhile, to its
 // window's, as the desktop does.
 function giveFocusBack(element) {
