@@ -11,7 +11,7 @@ import unittest
 
 SERVER = os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "serve-folder.py")
 # Far longer than the server's own few seconds of patience: reached only if it never closes.
-CLOSE_WAIT_SECONDS = 120
+CLOSE_WAIT_SECONDS = 30
 IDLE_CONNECTIONS = 20
 
 

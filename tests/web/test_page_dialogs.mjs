@@ -217,12 +217,20 @@ test('a press brings a window to the front with the focus; the game\'s menu open
   assert.deepEqual(errors, []);
 });
 
-// The open box as Chromium gives it to a screen reader: its role, name and description.
+// The open box as Chromium gives it to a screen reader: its role, name and description; and the
+// weight of the font its description, the prompt, is drawn in.
 async function boxAsRead(page) {
   const dialog = await page.waitForSelector('dialog[open]');
   const node = await page.accessibility.snapshot({ root: dialog, interestingOnly: false });
   return { role: node.role, name: node.name, description: node.description || '' };
 }
+
+const promptWeight = (page) => page.$eval('dialog[open]', (dialog) => {
+  const prompt = document.getElementById(dialog.getAttribute('aria-describedby'));
+  return prompt ? getComputedStyle(prompt).fontWeight : null;
+});
+// The weight of the desktop's boxes, where only a title may stand out.
+const PlainWeight = '400';
 
 const focused = (page) => page.evaluate(() => document.activeElement.dataset.name || document.activeElement.textContent);
 
@@ -246,6 +254,7 @@ test('message boxes are alert dialogs read by title and prompt; the focus goes b
     await open();
     for (const [title, prompt, answer] of boxes) {
       assert.deepEqual(await boxAsRead(page), { role: 'alertdialog', name: title, description: prompt });
+      assert.equal(await promptWeight(page), PlainWeight, prompt);
       await pressBoxButton(page, answer);
     }
     await page.waitForFunction((name) => document.activeElement.dataset.name === name, {}, back);
