@@ -234,7 +234,9 @@ TEST_CASE("the result label fitting a new caption erases nothing until the next 
     REQUIRE(count.hooked());
     shown.game.Label2.setCaption("ひだりななめOK　得点BET*3=9 ひだりななめOK　得点BET*3=9");
     CHECK(count.erases() == 0);
-    wintest::settle();
+    // The paint comes as the loop next runs; it erases.
+    for (int waited = 0; waited < 10000 && count.erases() == 0; waited += 20)
+        wintest::settle(20);
     CHECK(count.erases() > 0);
 }
 
