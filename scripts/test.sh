@@ -37,8 +37,11 @@ failed=()
 for suite in windows web web-debuginfo sanitize linux; do
     echo "Building $suite ($(elapsed))"
     # The builds give way to the tests beside them: a page's game and wine's clocks run in real time,
-    # so a starved test only runs longer and spends more, while a build's work is the same.
-    if ! (renice -n 10 -p "$BASHPID" >/dev/null && build_suite "$suite") >"$logs/$suite.build" 2>&1; then
+    # so a starved test only runs longer and spends more, while a build's work is the same. The
+    # package's build does not, as the Linux tests run in it.
+    priority=10
+    [ "$suite" = linux ] && priority=0
+    if ! (renice -n "$priority" -p "$BASHPID" >/dev/null && build_suite "$suite") >"$logs/$suite.build" 2>&1; then
         cat "$logs/$suite.build"
         failed+=("$suite (build)")
         continue
