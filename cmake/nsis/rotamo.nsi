@@ -22,7 +22,8 @@ SetCompressor /SOLID lzma
 !define GAME_NAME "今日の調子は？"
 !define FOLDER_NAME "Rotamo"
 !define PUBLISHER "Rotamo developers"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\rotamo"
+!define UNINSTALL_LIST "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+!define UNINSTALL_KEY "${UNINSTALL_LIST}\rotamo"
 !define SHORTCUT "$SMPROGRAMS\${GAME_NAME}.lnk"
 !define ERROR_ELEVATION_REQUIRED 740
 
@@ -182,7 +183,14 @@ Section
     WriteUninstaller "$INSTDIR\Uninstall.exe"
     CreateShortcut "${SHORTCUT}" "$INSTDIR\bin\rotamo.exe"
 
-    ; Among the installed programs, where Windows' settings offer to remove it.
+    ; Among the installed programs, where Windows' settings offer to remove it. Where the list is
+    ; not there yet (no program installed for this user alone before), the entry notes that it
+    ; made it, for the uninstaller to take it away again.
+    ClearErrors
+    EnumRegKey $0 SHCTX "${UNINSTALL_LIST}" 0
+    ${If} ${Errors}
+        WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "MadeProgramList" 1
+    ${EndIf}
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${GAME_NAME}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
@@ -224,5 +232,9 @@ Section Uninstall
     ${AndIf} $INSTDIR == "$LOCALAPPDATA\Programs\${FOLDER_NAME}"
         RMDir "$LOCALAPPDATA\Programs"
     ${EndIf}
+    ReadRegDWORD $0 SHCTX "${UNINSTALL_KEY}" "MadeProgramList"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+    ${If} $0 == 1
+        DeleteRegKey /ifnosubkeys /ifnovalues SHCTX "${UNINSTALL_LIST}"
+    ${EndIf}
 SectionEnd

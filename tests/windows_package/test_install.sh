@@ -71,10 +71,12 @@ expect_equal "its version" "\"DisplayVersion\"=\"$version\"" "$(registry_line "$
 expect_equal "its uninstaller" "\"UninstallString\"=\"\\\"${UNINSTALLER_WINDOWS//\\/\\\\}\\\"\"" \
     "$(registry_line "$key" UninstallString)"
 expect_equal "its folder" "\"InstallLocation\"=\"${INSTALL_DIR_WINDOWS//\\/\\\\}\"" "$(registry_line "$key" InstallLocation)"
-# Every key of the Software trees that is new or changed: the uninstall entry alone.
-expect_equal "no registry key written but the entry" \
-    "[HKEY_$([ "$REGISTRY_ROOT" = HKLM ] && echo LOCAL_MACHINE || echo CURRENT_USER)\\$UNINSTALL_SUBKEY]" \
-    "$(diff "$state/before/registry" "$state/installed/registry" | sed -n 's/^> \(\[.*\]\)$/\1/p' | sort -u)"
+# Every key of the Software trees that is new or changed: the uninstall entry alone, with the list
+# of programs above it where that was not there yet.
+entry_key="HKEY_$([ "$REGISTRY_ROOT" = HKLM ] && echo LOCAL_MACHINE || echo CURRENT_USER)\\$UNINSTALL_SUBKEY"
+expect_equal "no registry key written but the entry" "[$entry_key]" \
+    "$(diff "$state/before/registry" "$state/installed/registry" | sed -n 's/^> \(\[.*\]\)$/\1/p' | sort -u |
+        grep -vxF "[${entry_key%\\*}]" || true)"
 
 echo "--- files and folders added on drive C:"
 sed 's/^/    /' <<<"$new_files"
