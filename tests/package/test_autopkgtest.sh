@@ -3,7 +3,7 @@
 # this system itself), installs it here with what debian/tests asks for and plays the installed
 # game (debian/tests/plays-a-spin); then it is purged, and must take every file it brought.
 # Skipped (77) unless run as root, and when the game is installed already: that installation is
-# somebody's, and is left as it is.
+# somebody's, and is left as it is. Runs beside it on the same machine take turns.
 # Usage: test_autopkgtest.sh WORK_DIR
 set -euo pipefail
 source "$(dirname "$0")/checks.sh"
@@ -17,6 +17,14 @@ installed() {
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "skipped: installing packages on this system takes root"
+    exit "$Skipped"
+fi
+# One at a time on a machine: another test command beside this one would install and purge the
+# same package under it. Waited for, up to well within the test's time.
+readonly LockWaitSeconds=200
+exec 9>/run/lock/rotamo-autopkgtest.lock
+if ! flock -w "$LockWaitSeconds" 9; then
+    echo "skipped: another run has installed the package on this system for more than $LockWaitSeconds s"
     exit "$Skipped"
 fi
 for package in "${Packages[@]}"; do
