@@ -12,6 +12,9 @@ usage() { sed -n 4,8p "$0" | sed 's/^# //' >&2; exit 2; }
 # shellcheck source=scripts/cores.sh
 source "$root/scripts/cores.sh"
 
+# Set for the run that --cores starts again, pinned; never handed on to the tests.
+pinned=${ROTAMO_REPEAT_PINNED:-}
+unset ROTAMO_REPEAT_PINNED
 [ $# -ge 1 ] && [[ $1 =~ ^[1-9][0-9]*$ ]] || usage
 arguments=("$@")
 repeats=$1
@@ -24,7 +27,7 @@ while [ $# -gt 0 ]; do
         --cores)
             [[ ${2:-} =~ ^[1-9][0-9]*$ ]] || usage
             # Pinned, the script starts again on those cores: nproc, and so every -j, follows.
-            if [ -z "${ROTAMO_REPEAT_PINNED:-}" ]; then
+            if [ -z "$pinned" ]; then
                 ROTAMO_REPEAT_PINNED=1 exec taskset -c "$(first_cores "$2")" "$0" "${arguments[@]}"
             fi
             shift ;;
@@ -33,7 +36,7 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
-[ -n "${ROTAMO_REPEAT_PINNED:-}" ] && echo "Running on cores $(first_cores "$(nproc)")"
+[ -n "$pinned" ] && echo "Running on cores $(first_cores "$(nproc)")"
 unset DISPLAY WAYLAND_DISPLAY
 # shellcheck source=scripts/suites.sh
 source "$root/scripts/suites.sh"

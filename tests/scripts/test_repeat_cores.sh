@@ -16,7 +16,8 @@ last=${cores[-1]}
 
 # The cores a run of test-repeat.sh says it runs on, started under taskset -c PINNED.
 cores_of_run() {
-    taskset -c "$1" bash "$work/scripts/test-repeat.sh" 1 --cores "$2" 2>/dev/null | sed -n 's/^Running on cores //p'
+    taskset -c "$1" env -u ROTAMO_REPEAT_PINNED bash "$work/scripts/test-repeat.sh" 1 --cores "$2" 2>/dev/null |
+        sed -n 's/^Running on cores //p'
 }
 
 expect_equal "one core asked for, under taskset -c $last" "$last" "$(cores_of_run "$last" 1)"
