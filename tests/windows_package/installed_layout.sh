@@ -22,30 +22,33 @@ in_wine() {
     return "$status"
 }
 
-# A folder of the Windows environment, such as LOCALAPPDATA, as the prefix's programs see it.
-windows_folder() {
-    in_wine cmd.exe /c echo "%$1%" | text_lines | tail -n 1
+# The folders of the Windows environment the layouts need, as the prefix's programs see them, read
+# in one go into LOCALAPPDATA, APPDATA, ProgramData and ProgramFiles.
+read_windows_folders() {
+    IFS=';' read -r LOCALAPPDATA APPDATA ProgramData ProgramFiles < <(
+        in_wine cmd.exe /c echo "%LOCALAPPDATA%;%APPDATA%;%ProgramData%;%ProgramFiles%" | text_lines | tail -n 1)
 }
 
 # Sets the layout of one way of installing: INSTALL_ARGUMENTS, INSTALL_DIR_WINDOWS,
 # START_MENU_WINDOWS (the Programs folder of the Start menu it uses) and REGISTRY_ROOT.
 layout_for() {
+    read_windows_folders
     case $1 in
         user | folder)
-            START_MENU_WINDOWS="$(windows_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs"
+            START_MENU_WINDOWS="$APPDATA\\Microsoft\\Windows\\Start Menu\\Programs"
             REGISTRY_ROOT=HKCU
             if [ "$1" = user ]; then
                 INSTALL_ARGUMENTS=(/S)
-                INSTALL_DIR_WINDOWS="$(windows_folder LOCALAPPDATA)\\Programs\\Rotamo"
+                INSTALL_DIR_WINDOWS="$LOCALAPPDATA\\Programs\\Rotamo"
             else
                 INSTALL_DIR_WINDOWS='C:\Games\Rotamo'
                 INSTALL_ARGUMENTS=(/S "/D=$INSTALL_DIR_WINDOWS")
             fi ;;
         everyone)
-            START_MENU_WINDOWS="$(windows_folder ProgramData)\\Microsoft\\Windows\\Start Menu\\Programs"
+            START_MENU_WINDOWS="$ProgramData\\Microsoft\\Windows\\Start Menu\\Programs"
             REGISTRY_ROOT=HKLM
             INSTALL_ARGUMENTS=(/S /ALLUSERS)
-            INSTALL_DIR_WINDOWS="$(windows_folder ProgramFiles)\\Rotamo" ;;
+            INSTALL_DIR_WINDOWS="$ProgramFiles\\Rotamo" ;;
         *) echo "no way of installing called '$1'" >&2; exit 2 ;;
     esac
     PROGRAM_WINDOWS="$INSTALL_DIR_WINDOWS\\bin\\rotamo.exe"
