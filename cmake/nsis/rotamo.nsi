@@ -45,8 +45,10 @@ VIAddVersionKey /LANG=0 LegalCopyright "Copyright (c) 2026 The Rotamo developers
 !define MUI_ABORTWARNING
 
 Var AllUsers     ; 1 when installing for everyone on the computer
+Var AskedForAll  ; 1 when /ALLUSERS chose so, as when started again as an administrator
 Var GivenFolder  ; the folder of /D=, which the choice of users leaves alone
 Var OnlyMeButton
+Var EveryoneButton
 
 Page custom UsersPage UsersPageLeave
 !insertmacro MUI_PAGE_LICENSE "${STAGED}/LICENSE"
@@ -137,12 +139,14 @@ Function .onInit
     SetRegView 64
     StrCpy $GivenFolder $INSTDIR
     StrCpy $AllUsers 0
+    StrCpy $AskedForAll 0
     ${GetParameters} $0
     ClearErrors
     ${GetOptions} $0 "/ALLUSERS" $1
     ${IfNot} ${Errors}
         Call AsAdministrator
         StrCpy $AllUsers 1
+        StrCpy $AskedForAll 1
     ${EndIf}
     Call UseUsers
     Call DefaultFolder
@@ -150,7 +154,7 @@ FunctionEnd
 
 ; Skipped when /ALLUSERS chose already, as after starting again as an administrator.
 Function UsersPage
-    ${If} $AllUsers == 1
+    ${If} $AskedForAll == 1
         Abort
     ${EndIf}
     !insertmacro MUI_HEADER_TEXT "$(UsersTitle)" "$(UsersSubtitle)"
@@ -158,21 +162,30 @@ Function UsersPage
     Pop $0
     ${NSD_CreateRadioButton} 0 0 100% 14u "$(OnlyMe)"
     Pop $OnlyMeButton
-    ${NSD_Check} $OnlyMeButton
     ${NSD_CreateRadioButton} 0 20u 100% 14u "$(Everyone)"
-    Pop $0
+    Pop $EveryoneButton
+    ${If} $AllUsers == 1
+        ${NSD_Check} $EveryoneButton
+    ${Else}
+        ${NSD_Check} $OnlyMeButton
+    ${EndIf}
     nsDialogs::Show
 FunctionEnd
 
+; A new choice of users brings its own folder, unless /D= gave one.
 Function UsersPageLeave
+    StrCpy $1 $AllUsers
     ${NSD_GetState} $OnlyMeButton $0
     ${If} $0 == ${BST_CHECKED}
-        Return
+        StrCpy $AllUsers 0
+    ${Else}
+        Call AsAdministrator
+        StrCpy $AllUsers 1
     ${EndIf}
-    Call AsAdministrator
-    StrCpy $AllUsers 1
-    Call UseUsers
-    Call DefaultFolder
+    ${If} $AllUsers != $1
+        Call UseUsers
+        Call DefaultFolder
+    ${EndIf}
 FunctionEnd
 
 Section
