@@ -50,18 +50,27 @@ fi
 
 scratch=$(mktemp -d)
 load_pid=
+# The load's session is stopped whole; stopped before it has made its session (a run that ends at
+# once), the load is stopped by its own number. Its files go once it has.
+readonly LoadStopTenths=50
 stop_load() {
-    if [ -n "$load_pid" ]; then kill -- "-$load_pid" 2>/dev/null || true; fi
+    if [ -n "$load_pid" ]; then
+        kill -- "-$load_pid" 2>/dev/null || kill "$load_pid" 2>/dev/null || true
+        for _ in $(seq "$LoadStopTenths"); do
+            kill -0 "$load_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+    fi
     rm -rf "$scratch"
 }
 trap stop_load EXIT
 if $load; then
     # A build that starts again from nothing whenever it ends, in a session of its own so that it
-    # can be stopped whole.
-    setsid bash -c 'while :; do
+    # can be stopped whole, and only while this script runs.
+    setsid bash -c 'while kill -0 "$4" 2>/dev/null; do
         rm -rf "$2/load"
         cmake -S "$1" -B "$2/load" -DBUILD_TESTING=OFF >/dev/null && cmake --build "$2/load" --parallel "$3" >/dev/null
-    done' load "$root" "$scratch" "$jobs" >/dev/null 2>&1 &
+    done' load "$root" "$scratch" "$jobs" "$$" >/dev/null 2>&1 &
     load_pid=$!
 fi
 
