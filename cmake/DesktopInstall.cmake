@@ -1,5 +1,6 @@
 # Where `cmake --install` puts the game so desktops find it: the program, its launcher entry,
-# its icon in every theme size, its software-centre metadata and its manual page.
+# its icon in every theme size, its software-centre metadata and its manual page. The Debian
+# package adds its copyright file and changelog (debian/).
 include(GNUInstallDirs)
 
 # Installed directories stay world-readable whatever the umask of whoever installs.
@@ -54,6 +55,3 @@ add_custom_command(
     VERBATIM)
 add_custom_target(rotamo_manual ALL DEPENDS ${ROTAMO_DESKTOP_BINARY}/rotamo.6.gz)
 install(FILES ${ROTAMO_DESKTOP_BINARY}/rotamo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-
-# Debian looks for a package's licence here.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rotamo RENAME copyright)

@@ -18,4 +18,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # nothing but the system's DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
+# An inline or template function is compiled into every unit that uses it, and the linker keeps any
+# one of the copies. For a PE target GCC trusts its own unit's copy: with its interprocedural
+# register allocation (-fipa-ra, on from -O2) a caller keeps values in registers that its copy
+# leaves alone but a callee may overwrite, and another unit's copy, built at another level or
+# inlined otherwise, may well overwrite them (on ELF GCC never assumes this of such a copy). So the
+# compiler is told to assume nothing of a callee's registers: tests/win32/mixed_levels_probe shows
+# what happens otherwise.
+set(CMAKE_C_FLAGS_INIT "-fno-ipa-ra")
+set(CMAKE_CXX_FLAGS_INIT "-fno-ipa-ra")
+
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/win32/run-under-wine.sh)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the last commit twice, from two fresh clones in folders of different lengths, one after
 # the other with a different time zone, umask and locale, and requires the same bytes both times:
-# the Debian package, rotamo.exe, the Windows zip and installer, the page's folder and rotamo.html.
+# the Debian packages, rotamo.exe, the Windows zip and installer, the page's folder and rotamo.html.
 # Where two outputs differ it says which, and shows how with diffoscope when that is installed.
 # Usage: check-reproducible.sh [--keep] [deb|windows|web]...   (all three by default)
 # Only what is committed is built; --keep leaves the clones for a look afterwards.
@@ -82,7 +82,9 @@ build "$second" Asia/Tokyo 002 C
 outputs=()
 for kind in "${kinds[@]}"; do
     case $kind in
-        deb) outputs+=(out/rotamo_"$(sed -n 's/^project(rotamo VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"-1_amd64.deb) ;;
+        deb)
+            version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+            outputs+=(out/rotamo_"$version"_amd64.deb out/rotamo-dbgsym_"$version"_amd64.deb) ;;
         windows)
             version=$(sed -n 's/^project(rotamo VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
             outputs+=(build-package-windows/rotamo.exe out/rotamo-"$version"-win64.zip out/rotamo-"$version"-win64.exe) ;;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested, only those missing.
-# Usage: install-deps.sh [run|package|test|windows|web|all]
+# Usage: install-deps.sh [run|package|test|chroot|windows|web|all]
 set -euo pipefail
 
 run_packages=(
@@ -8,19 +8,24 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-translations-l10n fonts-ipafont-gothic
 )
-# cpack's Debian generator reads library dependencies with dpkg-shlibdeps, finding programs with file.
-package_packages=(dpkg-dev file)
-# The tests are written with doctest; the end-to-end test drives the real program in an X server
-# of its own; the package tests check the launcher entry, the metadata and the manual as a desktop
-# would read them. The test builds are made by Ninja (scripts/suites.sh). The benchmarks
-# (bench/run.sh) take their processes' peak memory from GNU time.
+# The Debian package is built by dpkg-buildpackage with debhelper (debian/), whose build runs the
+# Linux tests: Build-Depends in debian/control, tests included (dpkg-buildpackage checks them).
+# The tests are written with doctest; the end-to-end test drives the real program in an X server of
+# its own with a session bus, and the tests of the scripts run on Debian's Python.
+package_packages=(dpkg-dev debhelper file ninja-build doctest-dev xvfb xauth xdotool x11-utils imagemagick
+    dbus-daemon python3)
+# The package's own checks (tests/package): the launcher entry, the metadata and the manual as a
+# desktop reads them, lintian, hardening-check (devscripts), and autopkgtest, which installs the
+# package and plays it (debian/tests). The benchmarks (bench/run.sh) take their processes' peak
+# memory from GNU time.
 # The listening test plays the game through Orca in a session of its own: the accessibility bus,
 # speech-dispatcher with eSpeak NG speaking into libao's null driver, a window manager, and a
 # Japanese locale built with localedef from the locales package's sources.
-test_packages=(ninja-build xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db doctest-dev
-    dbus-daemon dbus-x11 lintian time
+test_packages=(desktop-file-utils appstream man-db dbus-x11 lintian devscripts autopkgtest time
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 at-spi2-core openbox locales libglib2.0-bin
     dconf-gsettings-backend)
+# scripts/check-chroot.sh: a fresh Debian 12 in a folder, to install, play and purge the package in.
+chroot_packages=(mmdebstrap)
 # The Windows program: cross-built with mingw-w64, packaged with NSIS, and run and tested under
 # wine in an X server of its own, the end-to-end test driving it as on Linux; its benchmarks
 # (bench/run-windows.sh) take peak memory from GNU time and find the wineserver with pgrep.
@@ -41,6 +46,7 @@ fi
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
     package) wanted+=("${package_packages[@]}") ;;
+    chroot) wanted=("${chroot_packages[@]}") ;;
     test) wanted+=("${package_packages[@]}" "${test_packages[@]}" "${web_packages[@]}") ;;
     windows) wanted+=("${windows_packages[@]}") ;;
     web) wanted=("${web_packages[@]}") ;;

@@ -14,8 +14,9 @@ export SOURCE_DATE_EPOCH
 export TZ=UTC0
 umask 022
 
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DROTAMO_BENCH=OFF >/dev/null
+# shellcheck source=scripts/release-options.sh
+source "$root/scripts/release-options.sh"
+cmake -S "$root" -B "$build" "${windows_release[@]}" -DBUILD_TESTING=OFF -DROTAMO_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 (cd "$build" && cpack -G "ZIP;NSIS" -B "$root/out")
 rm -rf "$root/out/_CPack_Packages"

@@ -12,4 +12,4 @@ export EMSDK_PYTHON=/usr/bin/python3
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target rotamo_page
 echo "The game: http://127.0.0.1:$port/  (one file to open from disk: $build/rotamo.html)"
-exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$build/web"
+exec /usr/bin/python3 "$root/scripts/serve-folder.py" "$port" "$build/web"

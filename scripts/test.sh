@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything and runs every test headless: the Linux program as
-# built for release and again under AddressSanitizer and UndefinedBehaviorSanitizer; the Windows
-# program, cross-built and tested under wine; the page, in Chromium.
+# Sets up what is missing, builds everything and runs every test headless, each suite on what
+# reaches players (scripts/suites.sh): the Debian package, built the Debian way with the Linux
+# tests in its build, then checked and played installed; the Linux program again under
+# AddressSanitizer and UndefinedBehaviorSanitizer; the Windows program as its zip and installer
+# carry it, cross-built and tested under wine; the page, in Chromium.
 # The suites are built one after another, each with every core, and each suite's tests start as
 # soon as its build is done, beside the next build: most of a test's time goes on waiting for an
 # X server, wine or the browser, which a compiler can use.
@@ -30,12 +32,16 @@ page_driver_ready() {
 }
 declare -A testing=()
 failed=()
-# The Windows tests take longest, so they start first.
-for suite in windows web web-debuginfo linux sanitize; do
+# The Windows tests take longest, so they start first; the package's build, which runs the Linux
+# tests in it, comes last, beside the tests still running.
+for suite in windows web web-debuginfo sanitize linux; do
     echo "Building $suite ($(elapsed))"
     # The builds give way to the tests beside them: a page's game and wine's clocks run in real time,
-    # so a starved test only runs longer and spends more, while a build's work is the same.
-    if ! (renice -n 10 -p "$BASHPID" >/dev/null && build_suite "$suite") >"$logs/$suite.build" 2>&1; then
+    # so a starved test only runs longer and spends more, while a build's work is the same. The
+    # package's build does not, as the Linux tests run in it.
+    priority=10
+    [ "$suite" = linux ] && priority=0
+    if ! (renice -n "$priority" -p "$BASHPID" >/dev/null && build_suite "$suite") >"$logs/$suite.build" 2>&1; then
         cat "$logs/$suite.build"
         failed+=("$suite (build)")
         continue

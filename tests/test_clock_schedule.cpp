@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -146,4 +148,25 @@ TEST_CASE("the wake-up is for the earliest deadline of the running clocks, and n
     CHECK(schedule.wake);
     reel3.clock.stop();
     CHECK_FALSE(schedule.wake);
+}
+
+TEST_CASE("clocks due at the same wake-up tick in the order of their deadlines, earliest first")
+{
+    HandMovedSchedule schedule;
+    std::string order; // the reels' numbers as they tick
+    // Started latest deadline first, so that neither the order of starting nor its reverse passes.
+    struct Reel {
+        int number;
+        int interval;
+    };
+    const Reel reels[] = {{3, 100}, {1, 90}, {2, 95}};
+    std::vector<std::unique_ptr<platform::ScheduledClock>> clocks;
+    for (const Reel& reel : reels) {
+        clocks.push_back(std::make_unique<platform::ScheduledClock>([&order, reel] { order += std::to_string(reel.number); },
+                                                                    schedule.scheduler));
+        clocks.back()->start(reel.interval);
+    }
+    // The loop wakes late, when all three are due.
+    schedule.moveTo(schedule.now + 100 * Ms);
+    CHECK(order == "123");
 }

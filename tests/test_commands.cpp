@@ -1,4 +1,5 @@
 // The colour, version and end commands, and closing the game window by its close box.
+#include "Dialogs.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "GameTestSupport.h"
@@ -126,4 +127,9 @@ TEST_CASE("the real end hides every window and lets nothing run after")
     game.Command2.click();
     CHECK(game.pos1 == position);
     CHECK(game.Timer1.Enabled());
+    // A handler that was waiting on a box goes on when the end cuts the box short; what it asks
+    // then opens nothing and answers as a box cut short: No where No is offered, so that nothing
+    // more is done in the player's name.
+    CHECK(platform::messageBox(game, "続けますか？", platform::ButtonsYesNo, "確認") == platform::AnswerNo);
+    CHECK(platform::messageBox(game, "おわりです。", platform::ButtonsOk, "確認") == platform::AnswerOk);
 }

@@ -22,12 +22,16 @@ expect_equal() {
     fi
 }
 
-# The one package make_package.sh left in a folder.
-package_in() {
-    local debs=("$1"/*.deb)
-    [ -f "${debs[0]}" ] || { echo "no package in $1" >&2; exit 1; }
-    echo "${debs[0]}"
+# The packages that scripts/package.sh left in PACKAGES: the game's, its debug symbols', and the
+# record of the build that lists both.
+one_of() {
+    local found=("$PACKAGES"/$1)
+    [ ${#found[@]} -eq 1 ] && [ -f "${found[0]}" ] || { echo "not one $1 in $PACKAGES: ${found[*]}" >&2; exit 1; }
+    echo "${found[0]}"
 }
+game_package() { one_of 'rotamo_*.deb'; }
+debug_package() { one_of 'rotamo-dbgsym_*.deb'; }
+build_changes() { one_of 'rotamo_*.changes'; }
 
 # KEY's value in a launcher entry.
 desktop_key() {

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # What a desktop reads from the unpacked package: a valid launcher entry whose program and icon
 # are there, software-centre metadata that points back at it, and a manual page that renders.
-# Usage: test_desktop_entry.sh PACKAGE_DIR
 set -euo pipefail
 source "$(dirname "$0")/checks.sh"
-root=$1/root
+root=$ROOT
 readonly IconSizes=(16 32 48 64 128 256)
 # The id is the desktop file's name, which the program announces: a warning, never an error.
 # The game has no web home, so the metadata names no screenshot rather than a wrong address.

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # The packaged program, started as its launcher entry says, opens the game window in an X server
 # of its own, with the window class the entry tells the launcher to match.
-# Usage: test_package_starts.sh PACKAGE_DIR
 set -euo pipefail
 source "$(dirname "$0")/checks.sh"
-root=$1/root
+root=$ROOT
 readonly Caption='今日の調子は？'
 readonly WindowWaitSeconds=30
 readonly DisplayWaitTenths=100

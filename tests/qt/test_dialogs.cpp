@@ -6,6 +6,8 @@
 #include "GameTestSupport.h"
 
 #include <QColorDialog>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -25,7 +27,17 @@ struct SeenBox {
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     bool yesIsDefault;
+    int textWeight; // of the label that shows the text, as drawn
 };
+
+// The weight of the font the box's text is drawn in; -1 where the box shows no such label.
+int textWeightOf(const QMessageBox& box)
+{
+    for (const QLabel* label : box.findChildren<QLabel*>())
+        if (label->text() == box.text())
+            return QFontInfo(label->font()).weight();
+    return -1;
+}
 
 // Acts on the boxes as they open, one action each, from inside their own event loops. A box that
 // opens when the actions have run out, or that lacks the button an action presses, is still seen
@@ -45,7 +57,9 @@ private:
         if (box) {
             if (box != lastBox_)
                 seen.push_back({box->windowTitle(), box->text(), box->parentWidget(), box->icon(),
-                                box->standardButtons(), box->defaultButton() && box->defaultButton() == box->button(QMessageBox::Yes)});
+                                box->standardButtons(),
+                                box->defaultButton() && box->defaultButton() == box->button(QMessageBox::Yes),
+                                textWeightOf(*box)});
             lastBox_ = box;
             if (next_ < actions_.size())
                 actions_[next_++](*box);
@@ -160,6 +174,9 @@ private slots:
         QCOMPARE(ok.title, QStringLiteral("確認メッセージ"));
         QCOMPARE(ok.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(ok.parent, platform::windowOf(game));
+        // The question in the system's plain weight, as every box of the desktop.
+        for (const SeenBox& box : presser.seen)
+            QCOMPARE(box.textWeight, int(QFont::Normal));
     }
 
     void theColourChooserSitsOnTheGameWindow()

@@ -124,20 +124,20 @@ protected:
 const char* const SymbolFiles[4] = {":/resources/bear.gif", ":/resources/chick.gif", ":/resources/penguin.gif",
                                      ":/resources/pig.gif"};
 
-// What a framed cell of this size must show, worked out from the symbol's own file as Qt reads it:
-// a black frame one pixel wide all round, inside it the symbol stretched nearest-neighbour, the
-// background wherever the symbol is transparent.
-QImage expectedCell(int symbol, QSize size, QRgb background)
+// What a framed cell of this size in device pixels must show, worked out from the symbol's own file
+// as Qt reads it: a black frame all round, one logical pixel wide (frame device pixels), inside it
+// the symbol stretched nearest-neighbour, the background wherever the symbol is transparent.
+QImage expectedCell(int symbol, QSize size, QRgb background, int frame)
 {
     const QImage picture = QImage(QString::fromLatin1(SymbolFiles[symbol])).convertToFormat(QImage::Format_ARGB32);
     QImage cell(size, QImage::Format_RGB32);
     cell.fill(QColor(Qt::black));
-    const int insideWidth = size.width() - 2;
-    const int insideHeight = size.height() - 2;
+    const int insideWidth = size.width() - 2 * frame;
+    const int insideHeight = size.height() - 2 * frame;
     for (int y = 0; y < insideHeight; ++y)
         for (int x = 0; x < insideWidth; ++x) {
             const QRgb source = picture.pixel(x * picture.width() / insideWidth, y * picture.height() / insideHeight);
-            cell.setPixel(x + 1, y + 1, qAlpha(source) ? source : background);
+            cell.setPixel(x + frame, y + frame, qAlpha(source) ? source : background);
         }
     return cell;
 }
@@ -291,7 +291,9 @@ private slots:
     }
 
     // Every pixel of a cell, frame rows and columns all round, both as the cell paints itself and
-    // as the window shows it among its neighbours, whose frames it shares a row with.
+    // as the window shows it among its neighbours, whose frames it shares a row with. Run again on
+    // a screen of twice the pixels (QT_SCALE_FACTOR=2, tests/qt/CMakeLists.txt), where the frame
+    // is two device pixels wide.
     void framedCellsPixelForPixel()
     {
         QFETCH(int, reel);
@@ -309,9 +311,13 @@ private slots:
         else
             symbol = testing::symbolOf(game, reel, index);
         QWidget* widget = platform::widgetOf(cell);
-        const QImage expected = expectedCell(symbol, widget->size(), background);
+        const QImage shown = widget->grab().toImage();
+        // Whole device pixels a logical pixel, as the scales a desktop offers at 100 % and 200 %.
+        const int ratio = int(shown.devicePixelRatio());
+        QCOMPARE(shown.size(), widget->size() * ratio);
+        const QImage expected = expectedCell(symbol, shown.size(), background, ratio);
 
-        const QString own = differences(widget->grab().toImage(), expected);
+        const QString own = differences(shown, expected);
         QVERIFY2(own.isEmpty(), qPrintable(QStringLiteral("the cell's own painting: ") + own));
         const QString inWindow = differences(platform::clientOf(game)->grab(widget->geometry()).toImage(), expected);
         QVERIFY2(inWindow.isEmpty(), qPrintable(QStringLiteral("in the window: ") + inWindow));

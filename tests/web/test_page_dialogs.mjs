@@ -282,7 +282,8 @@ test('a press brings a window to the front with the focus; the game\'s menu open
   assert.deepEqual(errors, []);
 });
 
-// The open box as Chromium gives it to a screen reader: its role, name and description.
+// The open box as Chromium gives it to a screen reader: its role, name and description; and the
+// weight of the font its description, the prompt, is drawn in.
 async function boxAsRead(page) {
   const dialog = await page.waitForSelector('dialog[open]');
   const node = await page.accessibility.snapshot({ root: dialog, interestingOnly: false });
@@ -295,6 +296,13 @@ async function focusedBoxButtonAsRead(page) {
   const node = await page.accessibility.snapshot({ root: button, interestingOnly: false });
   return [node.name, node.description || ''];
 }
+
+const promptWeight = (page) => page.$eval('dialog[open]', (dialog) => {
+  const prompt = document.getElementById(dialog.getAttribute('aria-describedby'));
+  return prompt ? getComputedStyle(prompt).fontWeight : null;
+});
+// The weight of the desktop's boxes, where only a title may stand out.
+const PlainWeight = '400';
 
 const focused = (page) => page.evaluate(() => document.activeElement.dataset.name || document.activeElement.textContent);
 
@@ -322,6 +330,7 @@ test('message boxes are dialogs read by title and prompt with their first button
       assert.deepEqual(await boxAsRead(page), { role: 'dialog', name: title, description: prompt });
       const first = (await page.$$eval('dialog[open] .boxbutton', (all) => all.map((b) => b.textContent)))[0];
       assert.deepEqual(await focusedBoxButtonAsRead(page), [first, `${title} ${prompt}`]);
+      assert.equal(await promptWeight(page), PlainWeight, prompt);
       await pressBoxButton(page, answer);
     }
     await page.waitForFunction((name) => document.activeElement.dataset.name === name, {}, back);

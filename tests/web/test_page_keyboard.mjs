@@ -219,3 +219,39 @@ test('leaving the menu bar entered from outside the page gives the focus to the 
     await page.waitForFunction(() => document.activeElement.dataset.name === 'Command1');
   }
 });
+
+test('Tab and Shift+Tab on a menu item close every menu, wherever the focus goes', async (t) => {
+  const { page } = await openGame(t);
+  // Each case: the keys into the menus and the menus they open, then the key that leaves them.
+  // Shift+Tab from the bar leaves the page itself, where no other element sees the focus go.
+  const cases = [
+    [['F10', 'ArrowDown'], ['(ファイル)'], 'Tab'],
+    [['F10', 'ArrowDown'], ['(ファイル)'], 'Shift+Tab'],
+    [['F10', 'ArrowRight', 'ArrowDown'], ['(ヘルプ)'], 'Shift+Tab'],
+    [['F10', 'ArrowDown', 'ArrowDown', 'ArrowRight'], ['(ファイル)', 'はやさ'], 'Shift+Tab'],
+    [['F10', 'ArrowDown', 'ArrowDown', 'ArrowRight'], ['(ファイル)', 'はやさ'], 'Tab'],
+  ];
+  for (const [into, opened, leave] of cases) {
+    await keys(page, ...into);
+    assert.deepEqual((await axState(page)).menus, opened, into.join(' '));
+    await keys(page, leave);
+    assert.deepEqual((await axState(page)).menus, [], `${into.join(' ')} ${leave}`);
+  }
+});
+
+test('a box opened from the menus by keyboard gives the focus back to the button the menus left', async (t) => {
+  const { page } = await openGame(t);
+  // Each case: the keys that put the focus on a button, and that button as a screen reader names it.
+  const cases = [[[], 'START!!'], [['Tab'], 'BET !!']];
+  for (const [before, button] of cases) {
+    await keys(page, ...before);
+    assert.deepEqual((await axState(page)).focus, ['button', button]);
+    await keys(page, 'F10', 'ArrowRight', 'ArrowDown', 'ArrowDown');
+    assert.deepEqual((await axState(page)).focus, ['menuitem', 'バージョン情報']);
+    await keys(page, 'Enter');
+    await page.waitForSelector('dialog[open]');
+    await keys(page, 'Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    assert.deepEqual(await axState(page), { focus: ['button', button], menus: [] }, before.join(' '));
+  }
+});

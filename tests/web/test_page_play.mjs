@@ -162,3 +162,45 @@ test('the close box ends the game as 終了 does; screenshots at desktop and pho
   assert.deepEqual(marks, ['false', 'false', 'true']);
   assert.equal(await phone.page.$$eval('.menu:not([hidden])', (menus) => menus.length), 0);
 });
+
+// The changes the page makes to a control's element from now on, counted until asked.
+async function watchChanges(page, name) {
+  return page.evaluateHandle((selector) => {
+    const seen = { count: 0 };
+    new MutationObserver((changes) => { seen.count += changes.length; })
+      .observe(document.querySelector(selector), { childList: true, characterData: true, subtree: true });
+    return seen;
+  }, named(name));
+}
+const changesSeen = (watch) => watch.evaluate((seen) => seen.count);
+const enabled = (page, name) => page.waitForFunction((selector) => !document.querySelector(selector).disabled, {}, named(name));
+const disabled = (page, name) => page.waitForFunction((selector) => document.querySelector(selector).disabled, {}, named(name));
+
+test('a caption set again unchanged leaves its element alone; a changed one does not', async (t) => {
+  const { page } = await openGame(t);
+  await mark(page);
+  const spin = async () => {
+    await clickAt(page, named('Command1'));
+    await enabled(page, 'Command4');
+    for (const stop of ['Command2', 'Command3', 'Command4']) await clickAt(page, named(stop));
+    await disabled(page, 'Command4');
+  };
+  await clickAt(page, named('Command5'));
+  await spin();
+  await clickAt(page, named('Command5'));
+  await enabled(page, 'Command1');
+  // START sets Label1 to what the first START left it: nothing of it changes on the page.
+  const label1 = await watchChanges(page, 'Label1');
+  await clickAt(page, named('Command1'));
+  await enabled(page, 'Command4');
+  assert.equal(await page.$eval(named('Label1'), (label) => label.textContent), '気になる結果は?');
+  assert.equal(await changesSeen(label1), 0);
+  for (const stop of ['Command2', 'Command3', 'Command4']) await clickAt(page, named(stop));
+  await disabled(page, 'Command4');
+  // BET takes a coin: the balance's label changes.
+  const label4 = await watchChanges(page, 'Label4');
+  const before = await page.$eval(named('Label4'), (label) => label.textContent);
+  await clickAt(page, named('Command5'));
+  await page.waitForFunction((selector, was) => document.querySelector(selector).textContent !== was, {}, named('Label4'), before);
+  assert.ok(await changesSeen(label4) > 0);
+});

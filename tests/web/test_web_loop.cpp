@@ -1,6 +1,8 @@
-// The web backend's one loop: ticks go on beneath a real box in the page, the box's answer comes
-// back to the caller, a tick may open a box itself, and after a stall the ticks do not come in a burst.
+// The web backend's one loop: what the user did comes in the order it was done, ticks go on beneath
+// a real box in the page, the box's answer comes back to the caller, a tick may open a box itself,
+// and after a stall the ticks do not come in a burst.
 #include "Application.h"
+#include "CommandButton.h"
 #include "Dialogs.h"
 #include "Form.h"
 #include "Timer.h"
@@ -8,7 +10,9 @@
 #include "Doctest.h"
 #include <emscripten.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,12 +26,46 @@ EM_JS(void, pressBoxButtonLater, (int index, int milliseconds), {
 });
 EM_JS(int, openBoxes, (), { return document.querySelectorAll('dialog[open]').length; });
 
+// Clicks the page's buttons of these captions ('|' between them) one after another, all in one go,
+// as quick hands would between two turns of the program.
+EM_JS(void, clickInOneGo, (const char* captions), {
+    const buttons = Array.from(document.querySelectorAll('button'));
+    for (const caption of UTF8ToString(captions).split('|')) {
+        const button = buttons.find(function (b) { return b.textContent === caption; });
+        if (button)
+            button.click();
+    }
+});
+
 class Window : public platform::Form {
 public:
     Window() : platform::Form("loop", 1500, 1500) {}
 };
 
 } // namespace
+
+TEST_CASE("clicks made before the program's next turn are handled in the order they were made")
+{
+    constexpr int Buttons = 3;
+    constexpr int ButtonTwips = 600;
+    Window window;
+    std::vector<std::unique_ptr<platform::CommandButton>> buttons;
+    std::string handled;
+    for (int i = 0; i < Buttons; ++i) {
+        auto button = std::make_unique<platform::CommandButton>(window);
+        const std::string caption = std::to_string(i + 1);
+        button->setCaption(caption);
+        button->place({ButtonTwips * i, 0, ButtonTwips, ButtonTwips});
+        button->setClickHandler([&handled, caption] { handled += caption; });
+        buttons.push_back(std::move(button));
+    }
+    window.Show();
+    const std::string clicked = "1231";
+    clickInOneGo("1|2|3|1");
+    for (int waited = 0; waited < 3000 && handled.size() < clicked.size(); waited += 10)
+        platform::processEventsFor(10);
+    CHECK(handled == clicked);
+}
 
 TEST_CASE("ticks go on beneath a Yes/No box, and its answer comes back to the caller")
 {

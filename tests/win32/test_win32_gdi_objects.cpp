@@ -1,17 +1,21 @@
 // GDI objects: on Windows a process dies at 10,000 of them, minutes at はやい if every tick left
 // one behind. The backend counts what it makes and deletes; the count, and the system's own where
 // it gives one (wine answers 0), must come back to where it was after many ticks, colour changes,
-// DPI changes and reopenings of the help window.
+// DPI changes and reopenings of the help window. A window the backend has done with never holds
+// one it deleted.
+#include "Application.h"
 #include "DrawnControls.h"
 #include "Form2.h"
 #include "FormWindow.h"
 #include "GameTestSupport.h"
 #include "GdiObjects.h"
+#include "Label.h"
 #include "Win32TestSupport.h"
 
 #include "Doctest.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,4 +172,27 @@ TEST_CASE("reopening the help window leaves no GDI object behind")
         },
         10);
     CHECK_FALSE(game.helpWindow()->isShown());
+}
+
+// A gone control's window lives on until the loop next runs (test_win32_forms.cpp); its font, the
+// control's own, is deleted with the control, so the window must point at it no more, should it
+// paint once before it goes.
+TEST_CASE("a gone control's window, left for the loop to destroy, holds no font that is gone")
+{
+    constexpr platform::FontSpec OwnFont{12, true, false};
+    platform::Form form("フォント", 3000, 2000);
+    auto label = std::make_unique<platform::Label>(form);
+    label->setCaption("あ");
+    label->setFont(OwnFont);
+    form.Show();
+    const HWND window = platform::windowOf(*label);
+    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0));
+    REQUIRE(GetObjectType(font) == OBJ_FONT);
+
+    label.reset();
+    REQUIRE(IsWindow(window));
+    const auto held = reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0));
+    CHECK((held == nullptr || GetObjectType(held) == OBJ_FONT));
+    platform::processEventsFor(0);
+    CHECK_FALSE(IsWindow(window));
 }

@@ -66,6 +66,10 @@ Bytes embeddedSymbol()
 
 } // namespace
 
+// At -O3 GCC 12 takes the table's vectors for "maybe uninitialized" on the path that would take a
+// half-built table apart again; every one is built before it is read.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 TEST_CASE("hand-packed frames land on their screen with their palette, transparent elsewhere")
 {
     struct Case {
@@ -89,6 +93,7 @@ TEST_CASE("hand-packed frames land on their screen with their palette, transpare
         CHECK(image.pixels == test.expected);
     }
 }
+#pragma GCC diagnostic pop
 
 TEST_CASE("a file that cannot be a whole picture decodes to nothing")
 {

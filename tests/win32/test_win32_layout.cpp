@@ -196,6 +196,50 @@ TEST_CASE("the result label grows to the right on one line, its corner fixed")
     CHECK(longText.bottom - longText.top < 2 * 21);
 }
 
+// Counts the WM_ERASEBKGND messages sent to the windows of this thread while it lives.
+class EraseCount {
+public:
+    EraseCount() : hook_(SetWindowsHookExW(WH_CALLWNDPROC, &EraseCount::seen, nullptr, GetCurrentThreadId()))
+    {
+        erases_ = 0;
+    }
+    ~EraseCount() { UnhookWindowsHookEx(hook_); }
+    EraseCount(const EraseCount&) = delete;
+    EraseCount& operator=(const EraseCount&) = delete;
+
+    bool hooked() const { return hook_ != nullptr; }
+    int erases() const { return erases_; }
+
+private:
+    static LRESULT CALLBACK seen(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HC_ACTION && reinterpret_cast<const CWPSTRUCT*>(lParam)->message == WM_ERASEBKGND)
+            ++erases_;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline int erases_ = 0;
+    HHOOK hook_;
+};
+
+// Erased there and then, the system would erase every window still waiting for its paint as well:
+// the resize leaves it to the next paint, which erases what it paints.
+TEST_CASE("the result label fitting a new caption erases nothing until the next paint")
+{
+    wintest::ShownGame shown;
+    shown.game.Label2.setVisible(true);
+    shown.game.Label2.setCaption("ひだりななめOK");
+    wintest::settle();
+    EraseCount count;
+    REQUIRE(count.hooked());
+    shown.game.Label2.setCaption("ひだりななめOK　得点BET*3=9 ひだりななめOK　得点BET*3=9");
+    CHECK(count.erases() == 0);
+    // The paint comes as the loop next runs; it erases.
+    for (int waited = 0; waited < 10000 && count.erases() == 0; waited += 20)
+        wintest::settle(20);
+    CHECK(count.erases() > 0);
+}
+
 TEST_CASE("buttons: captions, fonts and states, and none of them the default")
 {
     wintest::ShownGame shown;

@@ -1,5 +1,6 @@
 // What every executable that links the layer carries: its version, the manifest's effects on the
-// process (visual styles, per-monitor DPI), the sun as the first icon, the pictures as they are.
+// process (visual styles, per-monitor DPI, the rights it asks for), the sun as the first icon, the
+// pictures as they are.
 #include "Application.h"
 #include "Win32TestSupport.h"
 
@@ -73,6 +74,15 @@ TEST_CASE("the manifest gives common controls 6 and per-monitor DPI awareness")
                                  setting, 64, &length));
     CHECK(std::wstring(setting).rfind(L"PerMonitorV2", 0) == 0);
     CHECK(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()) == DPI_AWARENESS_PER_MONITOR_AWARE);
+}
+
+TEST_CASE("the manifest asks for its user's own rights and no access to other programs' windows")
+{
+    ACTIVATION_CONTEXT_RUN_LEVEL_INFORMATION level{};
+    SIZE_T length = 0;
+    REQUIRE(QueryActCtxW(0, nullptr, nullptr, RunlevelInformationInActivationContext, &level, sizeof level, &length));
+    CHECK(level.RunLevel == ACTCTX_RUN_LEVEL_AS_INVOKER);
+    CHECK(level.UiAccess == 0);
 }
 
 TEST_CASE("the sun is the first icon, so it is the executable's own; the pictures are embedded byte for byte")

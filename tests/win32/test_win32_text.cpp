@@ -1,6 +1,7 @@
 // Text as the windows hold it: the how-to-play text read back through the rich edit control as it
-// was set, every caption drawable in its font, each label showing its caption, and the font found
-// on a system that lacks the game's.
+// was set, every caption drawable in its font, each label showing its caption and asking the
+// system nothing when it is set again unchanged, and the font found on a system that lacks the
+// game's.
 #include "Fonts.h"
 #include "FontFamilies.h"
 #include "Form2.h"
@@ -34,6 +35,38 @@ int missingGlyphs(HWND window, HFONT font, const std::wstring& text)
         missing += glyphs[i] == 0xFFFF && text[i] != L'\r' && text[i] != L'\n';
     return missing;
 }
+
+// Counts the WM_SETTEXT messages that reach one window, for as long as it lives; one at a time.
+class TextSettings {
+public:
+    explicit TextSettings(HWND window) : window_(window)
+    {
+        counted_ = this;
+        previous_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TextSettings::procedure)));
+    }
+    ~TextSettings()
+    {
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+        counted_ = nullptr;
+    }
+    TextSettings(const TextSettings&) = delete;
+    TextSettings& operator=(const TextSettings&) = delete;
+
+    int count = 0;
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_SETTEXT)
+            ++counted_->count;
+        return CallWindowProcW(counted_->previous_, window, message, wParam, lParam);
+    }
+
+    static inline TextSettings* counted_ = nullptr;
+    HWND window_;
+    WNDPROC previous_;
+};
 
 HFONT fontOf(HWND window)
 {
@@ -147,4 +180,26 @@ TEST_CASE("after a winning spin every label's window shows its caption")
     REQUIRE(game.Label4.Caption() != balanceBefore);
     for (const platform::Label* label : {&game.Label1, &game.Label2, &game.Label3, &game.Label4, &game.Label5, &game.Label6})
         CHECK(wintest::textOf(platform::windowOf(*label)) == label->Caption());
+}
+
+// START sets Label1 to "気になる結果は?" each time, as it already reads after the first: the system is
+// asked nothing then, neither to repaint nor to tell a screen reader of a new name.
+TEST_CASE("a caption set again unchanged reaches no window; a changed one does")
+{
+    wintest::ShownGame shown;
+    Form1& game = shown.game;
+    testing::bet(game, 1);
+    game.Command1.click();
+    testing::stopAllReels(game);
+    testing::bet(game, 1);
+    REQUIRE(game.Label1.Caption() == "気になる結果は?");
+    {
+        TextSettings label1(platform::windowOf(game.Label1));
+        game.Command1.click();
+        CHECK(label1.count == 0);
+    }
+    testing::stopAllReels(game);
+    TextSettings label4(platform::windowOf(game.Label4));
+    testing::bet(game, 1);
+    CHECK(label4.count == 1);
 }

@@ -3,7 +3,7 @@
 # where it was installed; installs to different places run side by side.
 # Usage: test_install_prefix.sh BUILD_DIR WORK_DIR
 set -euo pipefail
-source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/../package/checks.sh"
 build=$1
 work=$2
 
