@@ -36,11 +36,11 @@ done
 
 rm -rf "$work"
 mkdir -p "$work/source"
-# The tests read debian/ and the end-to-end test's scripts alone, so they get those, not the
-# build's folders beside them.
+# The tests read debian/, the end-to-end test's scripts and the shell helpers those share with
+# other tests, so they get those alone, not the build's folders beside them.
 cp -r "$PACKAGES/source/debian" "$work/source/"
 mkdir -p "$work/source/tests"
-cp -r "$PACKAGES/source/tests/e2e" "$work/source/tests/"
+cp -r "$PACKAGES/source/tests/e2e" "$PACKAGES/source/tests/lib" "$work/source/tests/"
 # Other installs on this machine wait for one another rather than fail.
 printf 'DPkg::Lock::Timeout "1200";\n' >"$work/apt.conf"
 export APT_CONFIG=$work/apt.conf DEBIAN_FRONTEND=noninteractive
