@@ -9,11 +9,12 @@ run_packages=(
     qt6-translations-l10n fonts-ipafont-gothic
 )
 # The Debian package is built by dpkg-buildpackage with debhelper (debian/), whose build runs the
-# Linux tests: Build-Depends in debian/control, tests included (dpkg-buildpackage checks them).
+# Linux tests: Build-Depends in debian/control, tests included (dpkg-buildpackage checks them, and
+# build-essential besides, which every Debian build takes as given).
 # The tests are written with doctest; the end-to-end test drives the real program in an X server of
 # its own with a session bus, and the tests of the scripts run on Debian's Python.
-package_packages=(dpkg-dev debhelper file ninja-build doctest-dev xvfb xauth xdotool x11-utils imagemagick
-    dbus-daemon python3)
+package_packages=(build-essential dpkg-dev debhelper file ninja-build doctest-dev
+    xvfb xauth xdotool x11-utils imagemagick dbus-daemon python3)
 # The package's own checks (tests/package): the launcher entry, the metadata and the manual as a
 # desktop reads them, lintian, hardening-check (devscripts), and autopkgtest, which installs the
 # package and plays it (debian/tests). The benchmarks (bench/run.sh) take their processes' peak

@@ -92,9 +92,6 @@ hear_the_start() {
 }
 
 readonly CONSOLATIONS="気を落とさず頑張ろう|もう一回やってみよう|う～ん|まあまあかな|元気出せよ|調子悪いな|気を落とさずがんばろう"
-readonly REEL1="リール1 上 ペンギン 中 ひよこ 下 くま"
-readonly REEL2="リール2 上 くま 中 ペンギン 下 ひよこ"
-readonly REEL3="リール3 上 くま 中 ひよこ 下 ペンギン"
 
 play_the_win() {
     press Tab
@@ -159,10 +156,10 @@ answer_the_boxes() {
     hear "START!!"
     from=$HEARD_UP_TO
     press space
-    # The focus on the box's first button, described by the title and the prompt. The page's
-    # buttons say はい and いいえ under Japanese, Yes and No under another language.
-    hear_matching "^(はい|Yes)"
-    hear "確認メッセージ!! 手持ちはありますか?"
+    # The focus on the box's first button, described by the title and the prompt, which Orca may
+    # also tell first, as the dialog the focus went into. The page's buttons say はい and いいえ
+    # under Japanese, Yes and No under another language.
+    hear_in_any_order "^(はい|Yes)" "^確認メッセージ!!.* 手持ちはありますか?"
     press space
     hear "賭けてからスタートしてください。" "OK"
     # The focus goes back to START, and is told (docs/accessibility.md).

@@ -95,10 +95,6 @@ check_silence_while_turning() {
     [ "$names" -eq 0 ] || fail "the turning reels sent $names changes of name"
 }
 
-readonly REEL1="リール1 上 ペンギン 中 ひよこ 下 くま"
-readonly REEL2="リール2 上 くま 中 ペンギン 下 ひよこ"
-readonly REEL3="リール3 上 くま 中 ひよこ 下 ペンギン"
-
 # Three coins on the start-up grid: each STOP says its reel top to bottom, the last the win.
 play_the_win() {
     bet_three

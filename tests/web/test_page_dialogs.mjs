@@ -342,6 +342,45 @@ test('message boxes are dialogs read by title and prompt with their first button
   await page.waitForFunction((name) => document.activeElement.dataset.name === name, {}, 'Command5');
 });
 
+// The page goes inert only a while after a box opens, once a screen reader has taken the focus's
+// move into it (ModalBoxes.js); before that, as after, a press or the focus outside the box goes
+// nowhere. The page's timers are held while the box is new, so the first case is met every time.
+test('a box turns back presses and the focus outside it, from its first moment, then lets them go', async (t) => {
+  const { page } = await openGame(t);
+  await mark(page);
+  const bet = await (await page.$(control('Command5'))).boundingBox();
+  const [x, y] = [bet.x + bet.width / 2, bet.y + bet.height / 2];
+  const session = await page.createCDPSession();
+  const pageInert = () => page.$eval('.holder.main', (holder) => !!holder.closest('[inert]'));
+  await click(page, 'Command1');
+  await page.waitForSelector('dialog[open]');
+  await session.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
+  for (const phase of ['new', 'inert']) {
+    assert.equal(await pageInert(), phase === 'inert', `the page inert while the box is ${phase}`);
+    assert.equal(await page.evaluate((px, py) => !document.elementFromPoint(px, py).closest('dialog'), x, y), true,
+      'BET is not under the box');
+    await page.mouse.click(x, y);
+    assert.equal(await page.evaluate(() => !!document.activeElement.closest('dialog[open]')), true,
+      `a press on BET took the focus from the ${phase} box to ${await focused(page)}`);
+    // Shift+Tab from the first button may leave the page for the browser's own controls, as from
+    // any modal dialog, but reaches no control of the page behind the box.
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.evaluate(() => document.activeElement === document.body || !!document.activeElement.closest('dialog[open]')),
+      true, `Shift+Tab left the ${phase} box for ${await focused(page)}`);
+    assert.equal(await text(page, 'Label4'), '20', `a press on BET went through the ${phase} box`);
+    if (phase === 'new') {
+      await session.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
+      await page.waitForFunction(() => !!document.querySelector('.holder.main').closest('[inert]'));
+    }
+  }
+  await pressBoxButton(page, 'いいえ');
+  await pressBoxButton(page, 'いいえ');
+  await page.mouse.click(x, y);
+  await page.waitForFunction((selector) => document.querySelector(selector).textContent === '19', {}, control('Label4'));
+});
+
 // Each word the page itself puts in a box or on a window, with the language it is marked in.
 const wordsIn = (page, selector) => page.$$eval(selector, (all) => all.map((e) =>
   [e.getAttribute('aria-label') || e.textContent, e.closest('[lang]')?.lang]));

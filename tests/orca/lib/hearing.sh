@@ -6,6 +6,12 @@
 readonly HEAR_SECONDS=60
 HEARD_UP_TO=0  # the log line of the last utterance heard; the next is looked for after it
 
+# Each reel as its STOP tells it, top to bottom, on the start-up grid that every test spin stops on.
+# shellcheck disable=SC2034  # heard by the listening tests that source this file
+readonly REEL1="リール1 上 ペンギン 中 ひよこ 下 くま" \
+    REEL2="リール2 上 くま 中 ペンギン 下 ひよこ" \
+    REEL3="リール3 上 くま 中 ひよこ 下 ペンギン"
+
 # "<log line>:<utterance>" for every utterance after the given log line.
 utterances_after() {
     awk -v after="$1" 'NR > after && index($0, "SPEECH OUTPUT: '\''") {
@@ -55,6 +61,28 @@ hear_matching() {
 $(utterances_after "$HEARD_UP_TO" | cut -d: -f2-)"
     HEARD_UP_TO=$(line_matching "$1")
     log "heard: $1"
+}
+
+# As hear_matching, for utterances that may come in either order: Orca tells a box's first button
+# and the box's title and prompt the one before the other, as it finds the page when it gets to
+# the move of the focus.
+all_matched_yet() {
+    local pattern
+    for pattern in "$@"; do
+        matched_yet "$pattern" || return 1
+    done
+}
+
+hear_in_any_order() {
+    local pattern line last=$HEARD_UP_TO
+    wait_until "$HEAR_SECONDS" all_matched_yet "$@" || fail "Orca never said all of: $*; it said since:
+$(utterances_after "$HEARD_UP_TO" | cut -d: -f2-)"
+    for pattern in "$@"; do
+        line=$(line_matching "$pattern")
+        ((line > last)) && last=$line
+        log "heard: $pattern"
+    done
+    HEARD_UP_TO=$last
 }
 
 # Keys as the player presses them, each after Orca has said what the last one did.

@@ -77,6 +77,43 @@ function setPageInert(inert, dialog) {
   });
 }
 
+// Inert, the control the focus came from leaves the screen reader's view of the page, and Orca 43
+// tells the move into the box only while that control is still there when it comes to it; behind
+// with the page's events (as it can be from the page's loading on), it then says nothing of the
+// box at all. So the page goes inert a while after the focus went in, and until then presses and
+// the focus outside the box are turned back by hand, as inert would.
+const ScreenReaderCatchUpMs = 500;
+const PressEvents = ['pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'dblclick', 'auxclick',
+  'contextmenu', 'touchstart', 'touchend'];
+
+// Holds off what happens outside the box until the returned function lets it go.
+function holdOffOutside(dialog) {
+  const outside = (event) => event.target instanceof Node && !dialog.contains(event.target);
+  const refuse = function (event) {
+    if (!outside(event)) return;
+    event.stopImmediatePropagation();
+    // Cancelled, a pointerdown would keep back the mousedown whose cancelling keeps the focus in
+    // the box, also where a press lands on the inert page, whose focus would go to no control.
+    if (event.type !== 'pointerdown') event.preventDefault();
+  };
+  let lastInside = null;
+  const keepFocus = function (event) {
+    if (!outside(event)) {
+      lastInside = event.target;
+      return;
+    }
+    event.stopImmediatePropagation();
+    const back = lastInside && dialog.contains(lastInside) ? lastInside : dialog.querySelector('button, input');
+    if (back) back.focus({ preventScroll: true });
+  };
+  PressEvents.forEach((type) => window.addEventListener(type, refuse, true));
+  window.addEventListener('focusin', keepFocus, true);
+  return function letGo() {
+    PressEvents.forEach((type) => window.removeEventListener(type, refuse, true));
+    window.removeEventListener('focusin', keepFocus, true);
+  };
+}
+
 // Shows the dialog modal and returns the function that answers it once. Made modal by hand, not
 // by showModal: Orca 43 tells a move of the focus only while what it read before is still there,
 // so the focus goes into the box before the page goes out of reach, and back out before the box
@@ -84,18 +121,25 @@ function setPageInert(inert, dialog) {
 // the box's arrival twice.
 export function runDialog(id, dialog, mayCancel) {
   const returnFocus = document.activeElement;
+  const letGo = holdOffOutside(dialog);
+  let inertTimer = 0;
   let answered = false;
   const answer = function (value) {
     if (answered) return;
     answered = true;
+    clearTimeout(inertTimer);
     setPageInert(false, dialog);
+    letGo();
     giveFocusBack(returnFocus);
     dialog.close();
     leaveForScreenReaders(dialog);
     post(id, value);
   };
   dialog.addEventListener('focusin', function () {
-    if (!answered) setPageInert(true, dialog);
+    if (answered || inertTimer) return;
+    inertTimer = setTimeout(function () {
+      if (!answered) setPageInert(true, dialog);
+    }, ScreenReaderCatchUpMs);
   });
   dialog.addEventListener('cancel', function (event) {
     event.preventDefault();
