@@ -93,8 +93,27 @@ prefix_state() {
     mkdir -p "$into"
     (cd "$DRIVE_C" && find . -path ./windows -prune -o -print | LC_ALL=C sort) >"$into/files"
     for tree in 'HKCU\Software' 'HKLM\Software'; do
-        registry_key "$tree" || echo "(no $tree)"
+        whole_tree "$tree"
     done | wine_keys=$WINE_KEYS awk '/^\[/ { skip = $0 ~ ENVIRON["wine_keys"] } !skip' >"$into/registry"
+}
+
+# A tree that is always there, exported. The other tests' programs in the session change keys
+# as they run, and under load one run of reg was seen to fail on HKCU\Software all the same: a
+# failed run is tried again, and a tree that still cannot be read fails the test, with reg's words.
+readonly EXPORT_TRIES=3
+whole_tree() {
+    local try file why=""
+    file=$(mktemp --suffix=.reg)
+    for ((try = 1; try <= EXPORT_TRIES; try++)); do
+        if why=$(in_wine reg export "$1" "$(windows_path "$file")" /y 2>&1); then
+            iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r'
+            rm -f "$file"
+            return 0
+        fi
+    done
+    rm -f "$file"
+    echo "reg export $1 failed $EXPORT_TRIES times: $(text_lines <<<"$why")" >&2
+    exit 1
 }
 
 # Program output as text lines: wine's console ends them with CR LF.
