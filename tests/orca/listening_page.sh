@@ -11,6 +11,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/orca_session.sh"
 source "$here/lib/hearing.sh"
+source "$here/lib/play_steps.sh"
 
 if [ "${1:-}" != --inside ]; then
     [ -f "${1:-}/index.html" ] || fail "no page in ${1:-}"
@@ -94,25 +95,12 @@ hear_the_start() {
 readonly CONSOLATIONS="気を落とさず頑張ろう|もう一回やってみよう|う～ん|まあまあかな|元気出せよ|調子悪いな|気を落とさずがんばろう"
 
 play_the_win() {
-    press Tab
-    hear "BET !!"
-    press space
-    hear "賭けたコイン 1枚、手持ち 19枚"
-    press space
-    hear "賭けたコイン 2枚、手持ち 18枚"
-    press space
-    hear "START!!" "賭けたコイン 3枚、手持ち 17枚"
+    bet_three
     press space
     hear "リールが回っています"
     press Tab
     hear "リール1を止める"
-    press space
-    hear "リール2を止める" "$REEL1"
-    press space
-    hear "リール3を止める" "$REEL2"
-    press space
-    hear "BET !!" "$REEL3。ひだりななめOK　得点BET*3=9。左斜めラインがそろいました。払い戻し 9枚、手持ち 26枚"
-    log "ok: the win heard reel by reel, with its line, payout and balance"
+    stop_for_the_win
 }
 
 read_the_score() {
@@ -124,8 +112,8 @@ read_the_score() {
     hear "今日の運勢 凶!家で静かにしてなさい。"
 }
 
-# A key held on STOP 1 stops reel 1 alone; then the reels stopped from the right, each STOP handing
-# the focus to the next still turning, and never to START.
+# One coin, the reels stopped from the right: each STOP hands the focus to the next still
+# turning, round to the first, and never to START; the loss consoles.
 play_the_loss() {
     local from
     press space
@@ -137,13 +125,8 @@ play_the_loss() {
     press Tab Tab Tab
     hear "リール3を止める"
     from=$HEARD_UP_TO
-    press space
-    hear "リール1を止める" "$REEL3"
-    press space
-    hear "リール2を止める" "$REEL1"
-    press space
+    stop_from_the_right
     # The page's consolation is drawn by its own random source.
-    hear "BET !!"
     hear_matching "$REEL2。($CONSOLATIONS)。?はずれ。手持ち 25枚"
     not_said_between "$from" "$HEARD_UP_TO" "START!!"
     log "ok: the loss heard, and the focus went from STOP to STOP and then to BET"
@@ -182,12 +165,7 @@ read_the_rules() {
     hear "あそびかた"
     press Return
     hear "遊びかた"
-    press Down Down
-    hear "↓↓↓↓スタート方法↓↓↓↓"
-    press Down
-    hear "BETボタンで、３枚以内の数を賭けてからスタートボタンを押します。"
-    press Up
-    hear "↓↓↓↓スタート方法↓↓↓↓"
+    read_rules_by_line
     # Shift+Tab reaches the window's ×, and Esc closes the window; the focus goes back to the
     # game's window, which Orca again tells silently, as the text it read has gone.
     press shift+Tab

@@ -10,6 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/orca_session.sh"
 source "$here/lib/hearing.sh"
+source "$here/lib/play_steps.sh"
 
 readonly GAME_SECONDS=60
 
@@ -60,18 +61,6 @@ hear_the_start() {
     hear "今日の調子は？" "START!!" "手持ち 20枚、賭けたコイン 0枚。←さぁ、はじめよう。"
 }
 
-# Three coins, each told with the coins left; the third turns BET grey and its focus goes to START.
-bet_three() {
-    press Tab
-    hear "BET !!"
-    press space
-    hear "賭けたコイン 1枚、手持ち 19枚"
-    press space
-    hear "賭けたコイン 2枚、手持ち 18枚"
-    press space
-    hear "START!!" "賭けたコイン 3枚、手持ち 17枚"
-}
-
 # START is told every spin; while the reels turn, the cells tell nothing.
 start_spin() {
     local spin=$1 from
@@ -102,13 +91,7 @@ play_the_win() {
     press Tab
     hear "リール1を止める"
     check_silence_while_turning
-    press space
-    hear "リール2を止める" "$REEL1"
-    press space
-    hear "リール3を止める" "$REEL2"
-    press space
-    hear "BET !!" "$REEL3。ひだりななめOK　得点BET*3=9。左斜めラインがそろいました。払い戻し 9枚、手持ち 26枚"
-    log "ok: the win heard reel by reel, with its line, payout and balance"
+    stop_for_the_win
 }
 
 # F10 to the menu bar, then the score: the fortune of one luck point.
@@ -145,12 +128,8 @@ play_the_loss() {
     press Tab Tab
     hear "リール3を止める"
     from=$HEARD_UP_TO
-    press space
-    hear "リール1を止める" "$REEL3"
-    press space
-    hear "リール2を止める" "$REEL1"
-    press space
-    hear "BET !!" "$REEL2。元気出せよ。はずれ。手持ち 25枚"
+    stop_from_the_right
+    hear "$REEL2。元気出せよ。はずれ。手持ち 25枚"
     not_said_between "$from" "$HEARD_UP_TO" "START!!"
     log "ok: the loss heard, and the focus went from STOP to STOP and then to BET"
 }
@@ -178,12 +157,7 @@ read_the_rules() {
     hear "あそびかた"
     press Return
     hear "あそびかた" "遊びかた"
-    press Down Down
-    hear "↓↓↓↓スタート方法↓↓↓↓"
-    press Down
-    hear "BETボタンで、３枚以内の数を賭けてからスタートボタンを押します。"
-    press Up
-    hear "↓↓↓↓スタート方法↓↓↓↓"
+    read_rules_by_line
     press Up Up
     hear "遊びかた"
     press alt+F4

@@ -67,11 +67,13 @@ windows_path() {
     echo "Z:${1//\//\\}"
 }
 
-# A registry key as the text of a .reg file, in UTF-8; fails when the key does not exist.
+# A registry key as the text of a .reg file, in UTF-8; fails when the key does not exist, keeping
+# what reg said in REG_SAID.
+REG_SAID=""
 registry_key() {
     local file
     file=$(mktemp --suffix=.reg)
-    if ! in_wine reg export "$1" "$(windows_path "$file")" /y >/dev/null 2>&1; then
+    if ! REG_SAID=$(in_wine reg export "$1" "$(windows_path "$file")" /y 2>&1); then
         rm -f "$file"
         return 1
     fi
@@ -102,17 +104,11 @@ prefix_state() {
 # failed run is tried again, and a tree that still cannot be read fails the test, with reg's words.
 readonly EXPORT_TRIES=3
 whole_tree() {
-    local try file why=""
-    file=$(mktemp --suffix=.reg)
+    local try
     for ((try = 1; try <= EXPORT_TRIES; try++)); do
-        if why=$(in_wine reg export "$1" "$(windows_path "$file")" /y 2>&1); then
-            iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r'
-            rm -f "$file"
-            return 0
-        fi
+        registry_key "$1" && return 0
     done
-    rm -f "$file"
-    echo "reg export $1 failed $EXPORT_TRIES times: $(text_lines <<<"$why")" >&2
+    echo "reg export $1 failed $EXPORT_TRIES times: $(text_lines <<<"$REG_SAID")" >&2
     exit 1
 }
 

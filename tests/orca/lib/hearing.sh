@@ -6,12 +6,6 @@
 readonly HEAR_SECONDS=60
 HEARD_UP_TO=0  # the log line of the last utterance heard; the next is looked for after it
 
-# Each reel as its STOP tells it, top to bottom, on the start-up grid that every test spin stops on.
-# shellcheck disable=SC2034  # heard by the listening tests that source this file
-readonly REEL1="リール1 上 ペンギン 中 ひよこ 下 くま" \
-    REEL2="リール2 上 くま 中 ペンギン 下 ひよこ" \
-    REEL3="リール3 上 くま 中 ひよこ 下 ペンギン"
-
 # "<log line>:<utterance>" for every utterance after the given log line.
 utterances_after() {
     awk -v after="$1" 'NR > after && index($0, "SPEECH OUTPUT: '\''") {

@@ -106,7 +106,8 @@ function holdOffOutside(dialog) {
     const back = lastInside && dialog.contains(lastInside) ? lastInside : dialog.querySelector('button, input');
     if (back) back.focus({ preventScroll: true });
   };
-  PressEvents.forEach((type) => window.addEventListener(type, refuse, true));
+  // Not passive, which a touch's listeners on the window would be by default, so that it can cancel.
+  PressEvents.forEach((type) => window.addEventListener(type, refuse, { capture: true, passive: false }));
   window.addEventListener('focusin', keepFocus, true);
   return function letGo() {
     PressEvents.forEach((type) => window.removeEventListener(type, refuse, true));
