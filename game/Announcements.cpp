@@ -8,19 +8,6 @@
 
 namespace {
 
-const char* const RowWords[3] = {"上", "中", "下"};
-
-// The lines by the lamps they light, named as the how-to-play text names them.
-struct LineLamps {
-    int lamps[3];
-    const char* name;
-};
-
-const LineLamps Lines[] = {
-    {{3, 4, 5}, "真中横ライン"}, {{0, 1, 2}, "上横ライン"},   {{6, 7, 8}, "下横ライン"},
-    {{0, 4, 8}, "左斜めライン"}, {{2, 4, 6}, "右斜めライン"},
-};
-
 std::string coins(double count)
 {
     return platform::formatNumber(count) + "枚";
@@ -67,7 +54,7 @@ void Form1::tellReelStopped(int reel, bool spinEnded, double balanceBefore)
     for (int row = 0; row < 3; ++row) {
         platform::Image& cell = cellInRow(reel, row);
         cell.tellNewName();
-        words += std::string(" ") + RowWords[row] + " " + (cell.picture() ? cell.picture()->description() : "");
+        words += std::string(" ") + RowNames[row] + " " + (cell.picture() ? cell.picture()->description() : "");
     }
     if (spinEnded)
         words += "。" + resultInWords(balanceBefore);
@@ -77,15 +64,9 @@ void Form1::tellReelStopped(int reel, bool spinEnded, double balanceBefore)
 std::string Form1::resultInWords(double balanceBefore) const
 {
     const double balance = coinBalance();
-    std::string words = sentence(Label2.Caption());
-    for (const LineLamps& line : Lines) {
-        bool lit = true;
-        for (int lamp : line.lamps)
-            lit = lit && Shape1[lamp].Visible();
-        if (lit)
-            return words + line.name + "がそろいました。払い戻し " + coins(balance - balanceBefore) + "、手持ち " +
-                   coins(balance);
-    }
+    const std::string words = sentence(Label2.Caption());
+    if (const char* line = litLineName())
+        return words + line + "がそろいました。払い戻し " + coins(balance - balanceBefore) + "、手持ち " + coins(balance);
     return words + "はずれ。手持ち " + coins(balance);
 }
 

@@ -93,11 +93,8 @@ public:
     // The how-to-play window, once opened.
     Form2* helpWindow() const { return form2_.get(); }
 
-    // A line of the pay table: its bet, cells, text, payout, luck points and lamps.
+    // A line of the pay table: its bet, cells, text, payout, luck points, lamps and name.
     struct PayLine;
-
-    // The cell of a reel (1 to 3) in a row (0 the top), as the layout places them.
-    platform::Image& cellInRow(int reel, int row);
 
 protected:
     void Load() override;
@@ -111,12 +108,16 @@ private:
     static const ReelSpeed Speeds[3];
     // The speed the game starts at, checked in the menu.
     static const ReelSpeed& StartingSpeed;
+    // The rows' words, the top first: the cells and the lamps are named by them, and the reels told.
+    static const char* const RowNames[3];
 
     void buildLayout();
     void connectHandlers();
     void describeLamps();
     void describeForScreenReaders();
     void stackControls();
+    // The cell of a reel (1 to 3) in a row (0 the top), as the layout places them.
+    platform::Image& cellInRow(int reel, int row);
 
     // What a screen reader tells the player after each step, besides what it reads of the focus.
     void tellStart();
@@ -139,6 +140,8 @@ private:
     bool sameSymbol(const platform::Image& a, const platform::Image& b) const;
     bool lineMatches(const PayLine& line) const;
     void payLine(const PayLine& line);
+    // The name of the line whose lamps are lit, as the how-to-play text names it; null when none is.
+    const char* litLineName() const;
     void showConsolation();
 
     std::unique_ptr<Form2> form2_;

@@ -23,7 +23,6 @@ constexpr bool Italic = true;
 
 const char* const SymbolPictures[4] = {"bear.gif", "chick.gif", "penguin.gif", "pig.gif"};
 const char* const SymbolNames[4] = {"くま", "ひよこ", "ペンギン", "ぶた"};
-const char* const RowNames[3] = {"上", "中", "下"};
 
 // Row tops of the cells; the cell indices of each reel map to rows differently.
 constexpr int CellTops[3] = {1440, 2400, 3360};
@@ -83,6 +82,8 @@ constexpr int LampWidth = 255;
 constexpr int LampHeight = 375;
 
 } // namespace
+
+const char* const Form1::RowNames[3] = {"上", "中", "下"};
 
 void Form1::buildLayout()
 {

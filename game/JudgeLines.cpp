@@ -44,19 +44,20 @@ struct Form1::PayLine {
     int firstLamp;
     int lastLamp;
     int lampStep;
+    const char* lineName;  // as the how-to-play text names the line
 };
 
 namespace {
 
 // The six line tests in the order they run; the first that passes wins.
 const Form1::PayLine PayTable[] = {
-    // bet  first cell           middle cell          last cell            text  ×  luck  lamps: first, last, step
-    {1, {{&Form1::Image1, 1}, {&Form1::Image3, 2}, {&Form1::Image4, 1}}, "なかよこOK　得点BET*2=2", 2, 3, 3, 5, 1},
-    {2, {{&Form1::Image1, 2}, {&Form1::Image3, 0}, {&Form1::Image4, 0}}, "うえよこok　得点BET*3=6", 3, 2, 0, 2, 1},
-    {2, {{&Form1::Image1, 0}, {&Form1::Image3, 1}, {&Form1::Image4, 2}}, "したよこok　得点BET*3=6", 3, 2, 6, 8, 1},
-    {3, {{&Form1::Image1, 2}, {&Form1::Image3, 2}, {&Form1::Image4, 2}}, "ひだりななめOK　得点BET*3=9", 3, 1, 0, 8, 4},
-    {3, {{&Form1::Image4, 0}, {&Form1::Image3, 2}, {&Form1::Image1, 0}}, "みぎななめok　得点BET*3=9", 3, 1, 2, 6, 2},
-    {3, {{&Form1::Image1, 1}, {&Form1::Image3, 2}, {&Form1::Image4, 1}}, "なかよこok　得点BET*3=9", 3, 1, 3, 5, 1},
+    // bet  first cell           middle cell          last cell            text  ×  luck  lamps: first, last, step  line
+    {1, {{&Form1::Image1, 1}, {&Form1::Image3, 2}, {&Form1::Image4, 1}}, "なかよこOK　得点BET*2=2", 2, 3, 3, 5, 1, "真中横ライン"},
+    {2, {{&Form1::Image1, 2}, {&Form1::Image3, 0}, {&Form1::Image4, 0}}, "うえよこok　得点BET*3=6", 3, 2, 0, 2, 1, "上横ライン"},
+    {2, {{&Form1::Image1, 0}, {&Form1::Image3, 1}, {&Form1::Image4, 2}}, "したよこok　得点BET*3=6", 3, 2, 6, 8, 1, "下横ライン"},
+    {3, {{&Form1::Image1, 2}, {&Form1::Image3, 2}, {&Form1::Image4, 2}}, "ひだりななめOK　得点BET*3=9", 3, 1, 0, 8, 4, "左斜めライン"},
+    {3, {{&Form1::Image4, 0}, {&Form1::Image3, 2}, {&Form1::Image1, 0}}, "みぎななめok　得点BET*3=9", 3, 1, 2, 6, 2, "右斜めライン"},
+    {3, {{&Form1::Image1, 1}, {&Form1::Image3, 2}, {&Form1::Image4, 1}}, "なかよこok　得点BET*3=9", 3, 1, 3, 5, 1, "真中横ライン"},
 };
 
 } // namespace
@@ -103,6 +104,18 @@ void Form1::payLine(const PayLine& line)
     luck = addLuck(luck, line.luckPoints);
     for (int i = line.firstLamp; i <= line.lastLamp; i += line.lampStep)
         Shape1[i].setVisible(true);
+}
+
+const char* Form1::litLineName() const
+{
+    for (const PayLine& line : PayTable) {
+        bool lit = true;
+        for (int i = line.firstLamp; i <= line.lastLamp; i += line.lampStep)
+            lit = lit && Shape1[i].Visible();
+        if (lit)
+            return line.lineName;
+    }
+    return nullptr;
 }
 
 void Form1::showConsolation()

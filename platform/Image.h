@@ -26,7 +26,8 @@ public:
 
     // Screen readers hear "<prefix><what the picture shows>". A new picture is not told to them
     // as it shows, which on a turning reel would be many times a second: they hear of it when
-    // told here, as the reel stops, and read the picture of the moment whenever they ask.
+    // told here, as the reel stops. Asked, the desktop's read the picture of the moment; the page's
+    // name stays that of the last stop while the reel turns, since the browser tells every change.
     void setAccessiblePrefix(const std::string& prefix);
     void tellNewName();
 

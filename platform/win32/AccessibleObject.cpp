@@ -99,7 +99,7 @@ bool comStarted()
 
 } // namespace
 
-LRESULT answerObjectRequest(HWND window, WPARAM flags, MakeAccessible make)
+LRESULT answerObjectRequest(HWND window, WPARAM flags, const MakeAccessible& make)
 {
     static const auto createStandard =
         systemFunction<decltype(&CreateStdAccessibleObject)>(L"oleacc.dll", "CreateStdAccessibleObject");

@@ -10,6 +10,7 @@
 #include <oleacc.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -122,7 +123,7 @@ inline const IID& accessibleId()
 // Answers WM_GETOBJECT for the window's client area with the object that `make` puts over the
 // system's standard one; 0 leaves it to the system. oleacc, and oleaut32 below it, are loaded when
 // a screen reader first asks; most runs of the game never do.
-using MakeAccessible = AccessibleObject* (*)(HWND window, IAccessible* standard);
-LRESULT answerObjectRequest(HWND window, WPARAM flags, MakeAccessible make);
+using MakeAccessible = std::function<AccessibleObject*(HWND window, IAccessible* standard)>;
+LRESULT answerObjectRequest(HWND window, WPARAM flags, const MakeAccessible& make);
 
 } // namespace platform

@@ -55,13 +55,6 @@ private:
     std::size_t index_;
 };
 
-std::size_t noticeIndex = 0;  // the one object the next request makes, read by makeNotice
-
-AccessibleObject* makeNotice(HWND window, IAccessible* standard)
-{
-    return new NoticeAccessible(window, standard, noticeIndex);
-}
-
 } // namespace
 
 LRESULT answerNoticeRequest(HWND window, LPARAM objectId, WPARAM flags)
@@ -69,8 +62,10 @@ LRESULT answerNoticeRequest(HWND window, LPARAM objectId, WPARAM flags)
     const LONG id = LONG(objectId);
     if (id < FirstNoticeId || id >= FirstNoticeId + LONG(NoticeCount))
         return 0;
-    noticeIndex = std::size_t(id - FirstNoticeId);
-    return answerObjectRequest(window, flags, makeNotice);
+    const std::size_t index = std::size_t(id - FirstNoticeId);
+    return answerObjectRequest(window, flags, [index](HWND asked, IAccessible* standard) {
+        return new NoticeAccessible(asked, standard, index);
+    });
 }
 
 LONG noticeObjectId(std::size_t index)

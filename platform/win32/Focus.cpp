@@ -63,10 +63,8 @@ void leaveDisabledControl(NativeControl& control, NativeControl* heir)
         // The focus it has goes on now, whatever the system thinks of the window's activation:
         // a disabled window with the focus leaves the keyboard with none.
         form.focusToRestore = next;
-        if (focused && next->hwnd)
+        if (next->hwnd && (focused || isActive(form)))
             SetFocus(next->hwnd);
-        else
-            focusControl(form, *next);
         return;
     }
     // Nothing else can take it: the form keeps it, and Tab starts from there.
