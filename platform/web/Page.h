@@ -51,7 +51,7 @@ void announce(const char* words);
 // Puts RGBA pixels on a canvas and keeps them under the key; null pixels draw what the key holds.
 // Canvases are sized in device pixels: CSS pixels times the pixel ratio.
 void drawPixels(int id, int key, const std::uint8_t* rgba, int width, int height);
-// Device pixels to a CSS pixel; when it changes, the page queues an event under this element.
+// Device pixels to a CSS pixel; when it changes, the page queues an event under PixelRatioChanged.
 double pixelRatio();
 
 int newMenu(int formId, const char* caption);
@@ -70,6 +70,7 @@ void programFinished();
 
 } // extern "C"
 
+// The element under which the page queues a change of the pixel ratio.
 constexpr int PixelRatioChanged = 0;
 
 std::string text(int id);

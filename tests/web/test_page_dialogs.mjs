@@ -477,6 +477,20 @@ test('under forced colours the chooser keeps its colours, labels take the system
   await page.click('dialog[open] .swatch[data-hex="#0000FF"]');
   assert.equal(await page.$eval('dialog[open] .preview', (e) => getComputedStyle(e).backgroundColor), 'rgb(0, 0, 255)');
   assert.ok(await outline('dialog[open] .swatch'), 'swatch');
+  // The chosen swatch is outlined in the system's text colour, which a dark theme makes light.
+  await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' },
+    { name: 'prefers-color-scheme', value: 'dark' }] });
+  const [chosenOutline, canvasText] = await page.$eval('dialog[open] .swatch[aria-checked="true"]', (e) => {
+    e.blur();
+    const probe = document.createElement('div');
+    probe.style.cssText = 'forced-color-adjust: none; color: CanvasText';
+    document.body.appendChild(probe);
+    const text = getComputedStyle(probe).color;
+    probe.remove();
+    return [getComputedStyle(e).outlineColor, text];
+  });
+  assert.notEqual(canvasText, 'rgb(0, 0, 0)', 'a dark theme\'s text colour');
+  assert.equal(chosenOutline, canvasText, 'the chosen swatch\'s outline');
   if (process.env.ROTAMO_FORCED_SHOT) await page.screenshot({ path: process.env.ROTAMO_FORCED_SHOT });
   await pressBoxButton(page, 'OK');
 });

@@ -110,7 +110,7 @@ def main():
     for name in kept:
         build.update((folder / name).read_bytes())
     worker = (sources / "sw.js").read_text(encoding="utf-8").replace("@ROTAMO_BUILD@", build.hexdigest()[:16])
-    worker = replace_once(worker, "['@ROTAMO_FILES@']", json.dumps(kept).replace('"', "'").replace(",", ", "))
+    worker = replace_once(worker, "['@ROTAMO_FILES@']", json.dumps(kept).replace('"', "'"))
     (folder / "sw.js").write_text(worker, encoding="utf-8")
 
 

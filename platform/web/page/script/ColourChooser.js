@@ -103,7 +103,6 @@ export function openColourChooser(initial) {
   dialog.classList.add('chooser');
   // Every word of the chooser is the page's own, in one language.
   inEnglish(dialog);
-  let chosen = initial & 0xffffff;
   const preview = make('div', 'preview');
   const field = make('input', 'hexfield');
   field.setAttribute('aria-label', japanese() ? '色 (#RRGGBB)' : 'Colour (#RRGGBB)');
@@ -116,14 +115,16 @@ export function openColourChooser(initial) {
     wrong.textContent = !isWrong ? '' : japanese() ? '色は #RRGGBB の形で入力してください。' : 'Type a colour as #RRGGBB.';
   };
   let grid = null;
-  const choose = function (rgb) {
-    chosen = rgb;
-    preview.style.backgroundColor = hex(chosen);
-    field.value = hex(chosen).toUpperCase();
+  // A colour shown as chosen; the field is rewritten unless the colour was typed there.
+  const show = function (rgb, typed) {
+    preview.style.backgroundColor = hex(rgb);
+    if (!typed) field.value = hex(rgb).toUpperCase();
     sayWrong(false);
-    markChosen(grid, chosen);
+    markChosen(grid, rgb);
   };
-  grid = swatchGroup(chooserColours(), choose);
+  grid = swatchGroup(chooserColours(), function (rgb) {
+    show(rgb, false);
+  });
   let answer = null;
   // OK takes the field's colour; text that is no colour is said to be wrong, and the box stays.
   const accept = function () {
@@ -137,11 +138,7 @@ export function openColourChooser(initial) {
   };
   field.addEventListener('input', function () {
     const typed = parseColour(field.value);
-    if (typed === null) return;
-    chosen = typed;
-    preview.style.backgroundColor = hex(chosen);
-    sayWrong(false);
-    markChosen(grid, chosen);
+    if (typed !== null) show(typed, true);
   });
   field.addEventListener('keydown', function (event) {
     if (event.key !== 'Enter') return;
@@ -158,7 +155,7 @@ export function openColourChooser(initial) {
   answer = runDialog(id, dialog, function (close) {
     close(ChooserCancelled);
   });
-  choose(chosen);
+  show(initial & 0xffffff, false);
   buttons.firstChild.focus();
   return id;
 }

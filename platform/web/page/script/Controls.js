@@ -125,10 +125,11 @@ export function setAutoSize(id, on) {
   elements.get(id).classList.toggle('autosize', on);
 }
 
+// The form whose window holds the element: a control, its menu bar, its title bar.
 export function formOf(element) {
   let found = null;
   forms.forEach(function (form) {
-    if (form.client.contains(element)) found = form;
+    if (form.frame.contains(element)) found = form;
   });
   return found;
 }

@@ -1,5 +1,6 @@
 // The menu bar's menus and their items: made, marked, opened and closed, and their commands queued.
 
+import { formOf } from './Controls.js';
 import { post } from './EventQueue.js';
 // The menus' keys, listened to from the start.
 import './MenuKeyboard.js';
@@ -159,10 +160,7 @@ function leaveMenuBar() {
   const bar = active && active.closest && active.closest('.menubar');
   if (bar) {
     const before = state.focusBeforeMenu;
-    let owner = null;
-    forms.forEach(function (form) {
-      if (form.menubar === bar) owner = form;
-    });
+    const owner = formOf(bar);
     if (usable(before) && before.closest && before.closest('.window')) before.focus({ preventScroll: true });
     else if (owner) focusWindow(owner);
     else active.blur();

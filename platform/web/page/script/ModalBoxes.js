@@ -1,9 +1,9 @@
 // What the message boxes and the colour chooser share: a modal dialog that answers through the
 // queue once, and the focus given back when it closes.
 
-import { ignoreHeldEnter } from './Controls.js';
+import { formOf, ignoreHeldEnter } from './Controls.js';
 import { post } from './EventQueue.js';
-import { forms, make } from './Shared.js';
+import { make } from './Shared.js';
 import { forgetAnnouncements } from './StatusRegion.js';
 import { focusWindow, usable } from './WindowFocus.js';
 import { formShown } from './WindowFrames.js';
@@ -49,11 +49,8 @@ function giveFocusBack(element) {
     element.focus({ preventScroll: true });
     return;
   }
-  let owner = null;
-  forms.forEach(function (form) {
-    if (element && form.frame.contains(element) && formShown(form.id)) owner = form;
-  });
-  if (owner) focusWindow(owner);
+  const owner = element ? formOf(element) : null;
+  if (owner && formShown(owner.id)) focusWindow(owner);
 }
 
 // Orca 43 tells the focus given back only while what it read last, a button of the box, is still

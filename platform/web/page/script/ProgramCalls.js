@@ -8,7 +8,7 @@ import {
   newControl, placeControl, setAccessibleDescription, setAccessibleName, setAutoSize, setColours, setFont, setReadOnly,
   setStacking, setText, setVisible, text,
 } from './Controls.js';
-import { programFinished, showEnded, showStopped } from './EndNotices.js';
+import { programFinished, showEnded } from './EndNotices.js';
 import { returnUntil, startTurns, takeEvent, waitForEvent } from './EventQueue.js';
 import { newMenu, newMenuItem, setMenuChecked } from './Menus.js';
 import { openMessageBox } from './MessageBoxes.js';
@@ -31,5 +31,5 @@ export const programCalls = {
   forgetPixels: forgetPixels, pixelRatio: pixelRatio,
   newMenu: newMenu, newMenuItem: newMenuItem, setMenuChecked: setMenuChecked,
   openMessageBox: openMessageBox, openColourChooser: openColourChooser,
-  showEnded: showEnded, showStopped: showStopped, programFinished: programFinished,
+  showEnded: showEnded, programFinished: programFinished,
 };
