@@ -58,14 +58,19 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-port_written() {
-    [ -s "$WORK/port" ]
+# The page's server prints its address first.
+page_address() {
+    sed -n 's|^Serving \(http://[^ ]*\)$|\1|p' "$OUT/server.out" | head -n 1
+}
+
+address_printed() {
+    [ -n "$(page_address)" ]
 }
 
 start_page() {
-    /usr/bin/python3 "$here/serve_folder.py" "$WORK/site" "$WORK/port" >"$OUT/server.out" 2>&1 &
+    /usr/bin/python3 "$here/../../scripts/serve-folder.py" 0 "$WORK/site" >"$OUT/server.out" 2>&1 &
     SERVER_PID=$!
-    wait_until "$START_SECONDS" port_written || fail "the page's server did not start"
+    wait_until "$START_SECONDS" address_printed || fail "the page's server did not start"
     # A fresh profile that offers no translation of the page: its bubble would take the keys.
     mkdir -p "$WORK/browser/Default"
     echo '{"translate":{"enabled":false},"translate_blocked_languages":["ja"]}' >"$WORK/browser/Default/Preferences"
@@ -74,7 +79,7 @@ start_page() {
     chromium "${as_root[@]}" --test-type --force-renderer-accessibility --user-data-dir="$WORK/browser" --no-first-run \
         --no-default-browser-check --disable-background-networking --disable-component-update --disable-sync \
         --disable-features=Translate --lang=ja-JP --disable-gpu --password-store=basic \
-        --app="http://127.0.0.1:$(cat "$WORK/port")/" >"$OUT/chromium.out" 2>&1 &
+        --app="$(page_address)" >"$OUT/chromium.out" 2>&1 &
     BROWSER_PID=$!
     log "Chromium started, pid $BROWSER_PID"
 }

@@ -7,12 +7,13 @@ readonly XVFB_START_SECONDS=15
 readonly STOP_SECONDS=5
 readonly SCREEN_GEOMETRY=1024x768x24
 
-XVFB_PID=""
 BUS_PID=""
 GAME_PID=""
 
 # shellcheck source=tests/lib/processes.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../lib/processes.sh"
+# shellcheck source=tests/lib/display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../lib/display.sh"
 
 # A failed run shows what the programs said; the screenshots stay in SHOT_DIR.
 show_logs() {
@@ -45,32 +46,8 @@ cleanup() {
     [ -n "${WORK_DIR:-}" ] && rm -rf "$WORK_DIR"
 }
 
-display_announced() {
-    process_alive "$XVFB_PID" && [ "$(wc -l <"$WORK_DIR/display")" -ge 1 ]
-}
-
-# Xvfb picks a free display itself and writes its number once it takes connections,
-# so parallel tests with X servers of their own never collide.
 start_xvfb() {
-    : >"$WORK_DIR/display"
-    # Descriptor 9 is where Xvfb writes the number: the same 9 on both sides. Without -noreset the
-    # server starts afresh whenever its last client leaves and turns away whoever connects
-    # meanwhile: the game, started as a client (ours or a stray one) had just gone, found
-    # "could not connect to display".
-    Xvfb -displayfd 9 -screen 0 "$SCREEN_GEOMETRY" -nolisten tcp -noreset \
-        9>"$WORK_DIR/display" >"$SHOT_DIR/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    wait_until "$XVFB_START_SECONDS" display_announced || fail "Xvfb did not announce a display (see xvfb.log)"
-    DISPLAY=":$(head -n 1 "$WORK_DIR/display")"
-    export DISPLAY
-    # A client's connection is what the game needs, so that is what is waited for.
-    wait_until "$XVFB_START_SECONDS" display_takes_clients ||
-        fail "Xvfb announced $DISPLAY but takes no client there (see xvfb.log)"
-    log "Xvfb on $DISPLAY"
-}
-
-display_takes_clients() {
-    xwininfo -root >/dev/null 2>&1
+    start_own_xvfb "$SCREEN_GEOMETRY" "$WORK_DIR/display" "$SHOT_DIR/xvfb.log" "$XVFB_START_SECONDS"
 }
 
 # A desktop session always has a bus. Without one, libdbus would start a bus of its own for the

@@ -84,11 +84,6 @@ press() {
     xdotool key --clearmodifiers "$@"
 }
 
-# Where the log stands now, to look back at what came after it.
-mark() {
-    wc -l <"$ORCA_LOG"
-}
-
 # Fails if any utterance between the two log lines holds the words.
 not_said_between() {
     local from=$1 to=$2 words=$3 found

@@ -12,6 +12,8 @@ STARTED_PIDS=()
 
 # shellcheck source=tests/lib/processes.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../lib/processes.sh"
+# shellcheck source=tests/lib/display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../lib/display.sh"
 
 # The folders of the session, made before the session bus starts: a home whose speech-dispatcher
 # logs what it is given and plays it through libao's null driver (with no audio sink at all it
@@ -40,14 +42,6 @@ run_in_session() {
         dbus-run-session -- "$@"
 }
 
-display_announced() {
-    [ -s "$SESSION_DIR/display" ]
-}
-
-display_takes_clients() {
-    xwininfo -root >/dev/null 2>&1
-}
-
 orca_ready() {
     grep -aq "SPEECH OUTPUT: 'Screen reader on.'" "$ORCA_LOG" 2>/dev/null
 }
@@ -61,14 +55,8 @@ start_listening_desktop() {
     SESSION_DIR=$1
     ORCA_PYTHON_PATH=$2
     ORCA_LOG="$SESSION_DIR/orca-debug.log"
-    : >"$SESSION_DIR/display"
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset 9>"$SESSION_DIR/display" \
-        >"$SESSION_DIR/xvfb.log" 2>&1 &
-    STARTED_PIDS+=($!)
-    wait_until "$START_SECONDS" display_announced || fail "Xvfb did not announce a display"
-    DISPLAY=":$(head -n 1 "$SESSION_DIR/display")"
-    export DISPLAY
-    wait_until "$START_SECONDS" display_takes_clients || fail "Xvfb takes no client on $DISPLAY"
+    start_own_xvfb 1280x1024x24 "$SESSION_DIR/display" "$SESSION_DIR/xvfb.log" "$START_SECONDS"
+    STARTED_PIDS+=("$XVFB_PID")
     openbox >"$SESSION_DIR/openbox.log" 2>&1 &
     STARTED_PIDS+=($!)
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$SESSION_DIR/at-spi.log" 2>&1 &
@@ -80,21 +68,17 @@ start_listening_desktop() {
     SPEECHD_PID=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid")
     # In a session of its own, its debug log line-buffered (orca-python/sitecustomize.py).
     PYTHONPATH="$ORCA_PYTHON_PATH" PYTHONDONTWRITEBYTECODE=1 setsid orca --debug-file="$ORCA_LOG" >"$SESSION_DIR/orca.out" 2>&1 &
-    ORCA_PID=$!
-    STARTED_PIDS+=("$ORCA_PID")
+    STARTED_PIDS+=($!)
     wait_until "$START_SECONDS" orca_ready || fail "Orca did not say it is on (see orca.out)"
     log "Orca listens on $DISPLAY"
 }
 
-# Orca first, while the desktop it reads is still there; the daemon speech-dispatcher by its pid.
+# The last started first, Orca, while the desktop it reads is still there; then the daemon
+# speech-dispatcher by its pid.
 stop_listening_desktop() {
     local i
-    stop_process "${ORCA_PID:-}"
     for ((i = ${#STARTED_PIDS[@]} - 1; i >= 0; --i)); do
         stop_process "${STARTED_PIDS[$i]}"
     done
-    if [ -n "${SPEECHD_PID:-}" ] && process_alive "$SPEECHD_PID"; then
-        kill -TERM "$SPEECHD_PID" 2>/dev/null || true
-        wait_until "$STOP_SECONDS" process_ended "$SPEECHD_PID" || kill -KILL "$SPEECHD_PID" 2>/dev/null || true
-    fi
+    stop_process "${SPEECHD_PID:-}"
 }
