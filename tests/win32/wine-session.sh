@@ -66,12 +66,21 @@ start() {
     fi
 }
 
+# Ended, not only told to end: a session started right after (as test-repeat.sh's next round
+# starts one) must meet neither this one's server nor its display on their way out.
 stop() {
+    local xvfb
     exec 9>"$state/lock"
     flock 9
     wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 9>&- || true
     if [ -s "$state/xvfb.pid" ]; then
-        kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
+        xvfb=$(cat "$state/xvfb.pid")
+        kill "$xvfb" 2>/dev/null || true
+        for _ in $(seq 100); do
+            kill -0 "$xvfb" 2>/dev/null || break
+            sleep 0.05
+        done
     fi
     rm -f "$state/xvfb.pid" "$state/display"
 }

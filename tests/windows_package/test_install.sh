@@ -29,6 +29,7 @@ other_root=HKLM
 # A run stopped halfway may have left an installation behind; this one starts from nothing. A
 # folder given with /D= lies in one of the person's own, which is there before and after.
 rm -rf "$install_dir" "$(unix_path "$SHORTCUT_WINDOWS")" "$state"
+in_wine reg delete "$REGISTRY_ROOT\\$UNINSTALL_SUBKEY" /f >/dev/null 2>&1 || true
 [ "$way" = folder ] && mkdir -p "$(dirname "$install_dir")"
 prefix_state "$state/before"
 
